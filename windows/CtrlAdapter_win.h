@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/ControlSkinState.h"
+#include "engine/WindowWrapper_win.h"
 
 namespace taramel {
 
@@ -44,13 +45,6 @@ WrapperChoice ThirdPartyWrapper(int kind);
 // Top-level windows that are never skinned, by class name.
 bool NeverSkinnedClass(std::string_view className);
 
-// A wrapper over an existing window (made by the wrapper kinds).
-class TacWindowWrapper {
-public:
-    virtual ~TacWindowWrapper() = default;
-    // The window died or the wrapper let it go; its owner frees it.
-    virtual bool Detached() const = 0;
-};
 using TacWrapperMaker =
     std::function<std::unique_ptr<TacWindowWrapper>(TacWrapperKind kind, HWND window, TsCommonData& skinData)>;
 // The maker of wrappers; empty until the wrapper kinds register one.
