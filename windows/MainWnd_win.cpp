@@ -1,0 +1,282 @@
+#include "windows/MainWnd_win.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "engine/ControlPaint_win.h"
+#include "engine/GlowWindows_win.h"
+#include "engine/SkinCommand_win.h"
+#include "engine/SkinDelivery_win.h"
+#include "engine/SkinManager_win.h"
+#include "framework/Application.h"
+
+namespace taramel {
+
+namespace {
+
+// The property that ties a window to its wrapper while the wrapper holds it.
+constexpr const wchar_t* kWrapperProperty = L"ACSBSC";
+// Our subclass among the window's others (the menu painter has its own id).
+constexpr UINT_PTR kWrapperSubclassId = 0x41435342;
+
+using SetWindowThemeFn = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+
+// The theming library is looked up once; a system without it (or without
+// visual styles) simply has nothing to switch off.
+SetWindowThemeFn SetWindowThemeFunction()
+{
+    static const SetWindowThemeFn fn = [] {
+        HMODULE library = LoadLibraryW(L"UXTHEME.DLL");
+        return library == nullptr
+                   ? nullptr
+                   : reinterpret_cast<SetWindowThemeFn>(
+                         reinterpret_cast<void*>(GetProcAddress(library, "SetWindowTheme")));
+    }();
+    return fn;
+}
+
+}  // namespace
+
+TacMainWnd::TacMainWnd(HWND window, TsCommonData* skinData, const char* section) : handle_(window)
+{
+    if (skinData == nullptr) {
+        ownSkinData_ = std::make_unique<TsCommonData>(nullptr, TControlClass::AdapterItem);
+        skinData = ownSkinData_.get();
+    }
+    skinData_ = skinData;
+    // A section given by the owner wins over the wrapper kind's own.
+    if (section != nullptr && *section != 0 && skinData_->SkinSection().empty())
+        skinData_->SetSkinSection(section);
+}
+
+TacMainWnd::~TacMainWnd()
+{
+    // Never leave a live window on a freed wrapper, whoever frees it.
+    if (!detached_ && IsWindow(handle_))
+        Detach(false);
+}
+
+TsSkinManager* TacMainWnd::SkinManager() const
+{
+    return skinData_->SkinManager();
+}
+
+TacMainWnd* TacMainWnd::FromWindow(HWND window)
+{
+    return window == nullptr ? nullptr : static_cast<TacMainWnd*>(GetPropW(window, kWrapperProperty));
+}
+
+void TacMainWnd::Attach()
+{
+    if (!detached_ || !IsWindow(handle_))
+        return;
+    if (SetWindowThemeFn setTheme = SetWindowThemeFunction(); setTheme != nullptr && skinData_->SkinSection() != "DIALOG") {
+        setTheme(handle_, L" ", L" ");
+        themeOff_ = true;
+    }
+    skinData_->UpdateIndexes();
+    KeepStandardLook();
+    SkinLookApplied = false;
+    ReadCaption();
+    SetPropW(handle_, kWrapperProperty, this);
+    detached_ = false;
+    subclassed_ = SetWindowSubclass(handle_, SubclassProc, kWrapperSubclassId, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+}
+
+void TacMainWnd::Detach(bool frameChanged)
+{
+    if (detached_)
+        return;
+    detached_ = true;
+    // Only our own link leaves the window's chain: a subclass installed
+    // after ours stays where it is.
+    if (subclassed_)
+        RemoveWindowSubclass(handle_, SubclassProc, kWrapperSubclassId);
+    subclassed_ = false;
+    if (GetPropW(handle_, kWrapperProperty) == this)
+        RemovePropW(handle_, kWrapperProperty);
+    RestoreStandardLook();
+    if (themeOff_) {
+        if (SetWindowThemeFn setTheme = SetWindowThemeFunction(); setTheme != nullptr && IsWindow(handle_))
+            setTheme(handle_, nullptr, nullptr);
+        themeOff_ = false;
+    }
+    if (IsWindow(handle_) && IsWindowVisible(handle_)) {
+        if (frameChanged)
+            SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+                         SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        else
+            SendMessageW(handle_, WM_NCPAINT, 1, 0);
+        InvalidateRect(handle_, nullptr, TRUE);
+    }
+}
+
+void TacMainWnd::RefreshGeometry()
+{
+    GetWindowRect(handle_, &WndRect);
+    WndSize = {WndRect.right - WndRect.left, WndRect.bottom - WndRect.top};
+    ParentWnd = GetParent(handle_);
+    WndPos = {WndRect.left, WndRect.top};
+    if (ParentWnd != nullptr) {
+        GetWindowRect(ParentWnd, &ParentRect);
+        ScreenToClient(ParentWnd, &WndPos);
+    } else {
+        ParentRect = RECT{};
+    }
+}
+
+void TacMainWnd::ReadCaption()
+{
+    const int length = GetWindowTextLengthW(handle_);
+    std::vector<wchar_t> text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    const int read = GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()));
+    caption_.assign(text.data(), static_cast<std::size_t>(read > 0 ? read : 0));
+}
+
+bool TacMainWnd::SkinActive() const
+{
+    TsSkinManager* manager = SkinManager();
+    return manager != nullptr && manager->Active() && manager->SkinReady();
+}
+
+LRESULT TacMainWnd::CallPrevWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefSubclassProc(handle_, msg, wParam, lParam);
+}
+
+LRESULT TacMainWnd::CallPrevWithoutRedraw(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // Switching drawing back on shows a hidden window: only visible windows
+    // are bracketed.
+    const bool visible = IsWindowVisible(handle_) != FALSE;
+    if (visible)
+        CallPrevWndProc(WM_SETREDRAW, FALSE, 0);
+    const LRESULT result = CallPrevWndProc(msg, wParam, lParam);
+    if (visible) {
+        CallPrevWndProc(WM_SETREDRAW, TRUE, 0);
+        Repaint();
+    }
+    return result;
+}
+
+void TacMainWnd::Repaint()
+{
+    skinData_->CacheDirty = true;
+    skinData_->Updating = false;
+    if (IsWindowVisible(handle_))
+        RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+}
+
+bool TacMainWnd::HandleCommonCommand(WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    TsSkinManager* manager = SkinManager();
+    const bool own = reinterpret_cast<TsSkinManager*>(lParam) == manager;
+    result = 0;
+    switch (SkinCommandOf(wParam)) {
+    case CMD_NEW_SKIN:
+        if (own) {
+            skinData_->UpdateIndexes();
+            skinData_->CacheDirty = true;
+            for (HWND child = GetWindow(handle_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+                SendMessageW(child, SM_ALPHACMD, wParam, lParam);
+        }
+        return false;
+    case CMD_REMOVE_SKIN:
+        if (own)
+            RestoreStandardLook();
+        return false;
+    case CMD_REPAINT:
+        if (!own)
+            return false;
+        skinData_->UpdateIndexes();
+        Repaint();
+        return true;
+    case CMD_END_PARENT_UPDATE:
+        if (skinData_->Updating) {
+            skinData_->Updating = false;
+            RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+        }
+        return true;
+    case CMD_IS_SKINNED:
+        result = 1;
+        return true;
+    case CMD_IS_UPDATING:
+        result = skinData_->Updating ? 1 : 0;
+        return true;
+    case CMD_SET_UPDATING:
+        skinData_->Updating = SkinArgOf(wParam) == 1;
+        return true;
+    case CMD_GET_BG_COLOR:
+        result = CallPrevWndProc(SM_ALPHACMD, wParam, lParam);
+        if (result == 0)
+            result = static_cast<LRESULT>(skinData_->GetBackgroundColor(false, handle_));
+        return true;
+    case CMD_GET_BG_INFO:
+        if (lParam != 0)
+            skinData_->GetBackgroundInfo(*reinterpret_cast<BackgroundInfo*>(lParam), false, handle_);
+        return true;
+    case CMD_GET_APPLICATION:
+        result = reinterpret_cast<LRESULT>(Application);
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT TacMainWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_DESTROY:
+    case WM_NCDESTROY: {
+        if (skinData_->GlowID != -1)
+            skinData_->HideGlow();
+        const LRESULT result = CallPrevWndProc(msg, wParam, lParam);
+        Detach(false);
+        return result;
+    }
+    case WM_UPDATEUISTATE:
+        return 0;
+    case WM_SIZE:
+        skinData_->CacheDirty = true;
+        break;
+    case WM_SETTEXT: {
+        const LRESULT result = CallPrevWndProc(msg, wParam, lParam);
+        ReadCaption();
+        return result;
+    }
+    case WM_MOUSEMOVE:
+        if (TsSkinManager* manager = SkinManager(); manager != nullptr && IsWindowEnabled(handle_) &&
+                                                    manager->HotWindow() != handle_)
+            manager->SetHotWindow(handle_);
+        break;
+    case WM_PRINT:
+        return SendMessageW(handle_, WM_PAINT, wParam, lParam);
+    default:
+        break;
+    }
+    if (!SkinActive())
+        return CallPrevWndProc(msg, wParam, lParam);
+    if (msg == SM_ALPHACMD) {
+        LRESULT result = 0;
+        if (HandleCommonCommand(wParam, lParam, result))
+            return result;
+    }
+    return CallPrevWndProc(msg, wParam, lParam);
+}
+
+LRESULT CALLBACK TacMainWnd::SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR refData)
+{
+    auto* self = reinterpret_cast<TacMainWnd*>(refData);
+    try {
+        if (self->detached_)
+            return DefSubclassProc(window, msg, wParam, lParam);
+        return self->SkinWndProc(msg, wParam, lParam);
+    } catch (...) {
+        HandleCallbackException();
+    }
+    return 0;
+}
+
+}  // namespace taramel

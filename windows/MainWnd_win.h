@@ -1,0 +1,106 @@
+// The base of every wrapper of a standard window: it takes over the
+// window's messages through a subclass of its own (so wrappers, the menu
+// painter and any other subclasser come and go in any order without cutting
+// each other out), marks the window as skinned with the "ACSBSC" property,
+// turns the visual theme off while it draws, and answers the skin commands
+// that every wrapper answers alike. A kind overrides SkinWndProc for what
+// is its own and passes the rest to the base.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/ControlSkinState.h"
+#include "engine/WindowWrapper_win.h"
+
+namespace taramel {
+
+class TsSkinManager;
+
+class TacMainWnd : public TacWindowWrapper {
+public:
+    // Wraps `window` with the given skin state, or with one of its own in
+    // `section` when `skinData` is null. Attach() takes the window over.
+    TacMainWnd(HWND window, TsCommonData* skinData, const char* section = "");
+    ~TacMainWnd() override;
+    TacMainWnd(const TacMainWnd&) = delete;
+    TacMainWnd& operator=(const TacMainWnd&) = delete;
+
+    // Takes the window over: theme off (except for dialogs), the standard
+    // look kept, the caption read, the property set, the subclass installed.
+    void Attach();
+    // Lets the window go: subclass and property removed, the standard look
+    // and the theme restored, the frame redrawn (`frameChanged`: the frame
+    // is recomputed; else only repainted). Safe to call twice and from
+    // inside the wrapper's own messages.
+    void Detach(bool frameChanged = true);
+    bool Detached() const override { return detached_; }
+
+    HWND Handle() const { return handle_; }
+    TsCommonData& SkinData() { return *skinData_; }
+    const TsCommonData& SkinData() const { return *skinData_; }
+    TsSkinManager* SkinManager() const;
+    // The window's text as the wrapper last read it.
+    const std::wstring& Caption() const { return caption_; }
+
+    // The wrapper of a window, by its property; null for a window no
+    // wrapper holds.
+    static TacMainWnd* FromWindow(HWND window);
+
+    // Whether the window belongs to a standard dialog (its children are
+    // drawn as the dialog's, not as a form's).
+    bool InDialog = false;
+
+    // The window's place, refreshed by RefreshGeometry: its rectangle on the
+    // screen, its size, its top-left in the parent's client coordinates, the
+    // parent and the parent's rectangle.
+    RECT WndRect{};
+    SIZE WndSize{};
+    POINT WndPos{};
+    HWND ParentWnd = nullptr;
+    RECT ParentRect{};
+    void RefreshGeometry();
+
+protected:
+    // What the wrapper changes in the window while it draws it: remembered
+    // before the take-over, given back when the skin goes.
+    virtual void KeepStandardLook() {}
+    virtual void RestoreStandardLook() {}
+    virtual void ApplySkinLook() { SkinLookApplied = true; }
+    // One message of the window. The base handles destruction, the common
+    // skin commands, the caption and the hot window, and passes everything
+    // else to the window's own procedure.
+    virtual LRESULT SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The window's own procedure (and any subclass installed before ours).
+    LRESULT CallPrevWndProc(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The skin is on and the window may be drawn from it.
+    bool SkinActive() const;
+    void ReadCaption();
+    // Runs the window's own handling of a message with drawing switched
+    // off (for messages after which the system would draw its own look),
+    // then has the window painted again from the skin when it is visible.
+    LRESULT CallPrevWithoutRedraw(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The cache repainted: dirty, not updating, painted now.
+    void Repaint();
+
+    bool SkinLookApplied = false;
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR refData);
+    // The answers to the skin commands that every wrapper gives alike;
+    // true when `result` answers the message.
+    bool HandleCommonCommand(WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    HWND handle_;
+    std::unique_ptr<TsCommonData> ownSkinData_;
+    TsCommonData* skinData_;
+    std::wstring caption_;
+    bool detached_ = true;
+    bool subclassed_ = false;
+    bool themeOff_ = false;
+};
+
+}  // namespace taramel
