@@ -31,6 +31,9 @@ WrapperChoice StaticWrapper(unsigned style)
 
 WrapperChoice ButtonWrapper(unsigned style)
 {
+    // An owner-drawn button draws itself.
+    if ((style & 0xF) == 0xB)
+        return {};
     if ((style & 7) == 7)
         return {K::GroupBox, "GROUPBOX"};
     // Check boxes and radio buttons in all their kinds.
@@ -50,7 +53,9 @@ WrapperChoice DialogChildWrapper(std::string_view c, unsigned style, bool visibl
     if (c == "combobox") return {K::ComboBoxDialog, "COMBOBOX"};
     if (c == "combolbox") return {K::Edit, "COMBOBOX"};
     if (c == "comboboxex32") return {K::ComboBox, "COMBOBOX"};
-    if (c == "scrollbar") return {K::Sizer, "CHECKBOX"};
+    // Only a size grip or size box is drawn as the skin's grip; a real
+    // scroll bar control keeps its look.
+    if (c == "scrollbar") return (style & 0x18) != 0 ? WrapperChoice{K::Sizer, "CHECKBOX"} : WrapperChoice{};
     if (c == "systabcontrol32") return (style & 0x2000) ? WrapperChoice{} : WrapperChoice{K::TabControl, "PAGECONTROL"};
     if (c == "syslistview32") return {K::ListViewDialog, "EDIT"};
     if (c == "msctls_updown32") return {K::Spin, "SPEEDBUTTON_SMALL"};

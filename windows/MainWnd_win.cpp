@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/ControlPaint_win.h"
@@ -10,6 +11,10 @@
 #include "engine/SkinDelivery_win.h"
 #include "engine/SkinManager_win.h"
 #include "framework/Application.h"
+#include "framework/Unicode.h"
+#include "paint/SectionPaint_win.h"
+#include "render/Bitmap_win.h"
+#include "render/SysColors.h"
 
 namespace taramel {
 
@@ -94,6 +99,9 @@ void TacMainWnd::Detach(bool frameChanged)
     if (subclassed_)
         RemoveWindowSubclass(handle_, SubclassProc, kWrapperSubclassId);
     subclassed_ = false;
+    // A hot look must not outlive the wrapper that shows it.
+    if (IsHotWindow())
+        SkinManager()->SetHotWindow(nullptr);
     if (GetPropW(handle_, kWrapperProperty) == this)
         RemovePropW(handle_, kWrapperProperty);
     RestoreStandardLook();
@@ -166,6 +174,95 @@ void TacMainWnd::Repaint()
     skinData_->Updating = false;
     if (IsWindowVisible(handle_))
         RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+}
+
+bool TacMainWnd::UpdatingNow()
+{
+    if (skinData_->Updating)
+        return true;
+    return ParentWnd != nullptr && SendMessageW(ParentWnd, SM_ALPHACMD, MakeSkinWParam(CMD_IS_UPDATING), 0) == 1 &&
+           IsWindowVisible(ParentWnd);
+}
+
+namespace {
+
+// The colour an unskinned window paints its background with: its class
+// brush (a system colour or a solid brush), the dialog face otherwise.
+TColor UnskinnedBackground(HWND window)
+{
+    const auto brush = static_cast<ULONG_PTR>(GetClassLongPtrW(window, GCLP_HBRBACKGROUND));
+    if (brush != 0 && brush <= COLOR_MENUBAR + 1)
+        return static_cast<TColor>(GetSysColor(static_cast<int>(brush) - 1));
+    LOGBRUSH lb{};
+    if (brush != 0 && GetObjectW(reinterpret_cast<HBRUSH>(brush), sizeof(lb), &lb) == sizeof(lb) &&
+        lb.lbStyle == BS_SOLID)
+        return static_cast<TColor>(lb.lbColor);
+    return static_cast<TColor>(GetSysColor(COLOR_BTNFACE));
+}
+
+}  // namespace
+
+BgCache TacMainWnd::ParentBackground()
+{
+    BackgroundInfo info;
+    if (ParentWnd == nullptr)
+        return BgCache{nullptr, 0, 0, UnskinnedBackground(handle_), false};
+    if (RequestParentBackgroundByHandle(info, ParentWnd, false) == 0)
+        return BgCache{nullptr, 0, 0, UnskinnedBackground(ParentWnd), false};
+    BgCache bg = BackgroundToCache(info);
+    return bg.HasBitmap ? Offset(bg, WndPos.x, WndPos.y) : bg;
+}
+
+TBitmap& TacMainWnd::PrepareCache()
+{
+    if (!skinData_->CacheBmp)
+        skinData_->CacheBmp = std::make_unique<TBitmap>(0, 0, TPixelFormat::pf24bit);
+    TBitmap& cache = *skinData_->CacheBmp;
+    if (cache.PixelFormat() != TPixelFormat::pf24bit)
+        cache.SetPixelFormat(TPixelFormat::pf24bit);
+    if (cache.Width() != WndSize.cx || cache.Height() != WndSize.cy)
+        cache.SetSize(std::max<int>(0, WndSize.cx), std::max<int>(0, WndSize.cy));
+    return cache;
+}
+
+void TacMainWnd::CopyCacheTo(HDC dc)
+{
+    if (skinData_->CacheBmp && !skinData_->CacheBmp->Empty())
+        CopyBitmapToDC(*skinData_->CacheBmp, dc, RECT{0, 0, WndSize.cx, WndSize.cy}, 0, 0);
+}
+
+LRESULT TacMainWnd::AnswerPaint(WPARAM dc, const std::function<void(HDC)>& paint)
+{
+    if (dc != 0) {
+        paint(reinterpret_cast<HDC>(dc));
+        return 0;
+    }
+    PAINTSTRUCT ps;
+    if (HDC target = BeginPaint(handle_, &ps)) {
+        RefreshGeometry();
+        if (!UpdatingNow())
+            paint(target);
+        EndPaint(handle_, &ps);
+    }
+    return 0;
+}
+
+bool TacMainWnd::IsHotWindow() const
+{
+    TsSkinManager* manager = SkinManager();
+    return manager != nullptr && manager->HotWindow() == handle_;
+}
+
+HFONT TacMainWnd::WindowFont() const
+{
+    if (auto font = reinterpret_cast<HFONT>(SendMessageW(handle_, WM_GETFONT, 0, 0)))
+        return font;
+    return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+std::string TacMainWnd::CaptionUtf8() const
+{
+    return Narrow(caption_);
 }
 
 bool TacMainWnd::HandleCommonCommand(WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -247,8 +344,17 @@ LRESULT TacMainWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     case WM_MOUSEMOVE:
         if (TsSkinManager* manager = SkinManager(); manager != nullptr && IsWindowEnabled(handle_) &&
-                                                    manager->HotWindow() != handle_)
+                                                    manager->HotWindow() != handle_) {
             manager->SetHotWindow(handle_);
+            // The hot look goes when the mouse leaves, however fast it
+            // leaves and wherever it goes.
+            TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, handle_, 0};
+            TrackMouseEvent(&track);
+        }
+        break;
+    case WM_MOUSELEAVE:
+        if (TsSkinManager* manager = SkinManager(); manager != nullptr && manager->HotWindow() == handle_)
+            manager->SetHotWindow(nullptr);
         break;
     case WM_PRINT:
         return SendMessageW(handle_, WM_PAINT, wParam, lParam);

@@ -9,11 +9,13 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/ControlSkinState.h"
 #include "engine/WindowWrapper_win.h"
+#include "paint/BgCache.h"
 
 namespace taramel {
 
@@ -84,6 +86,27 @@ protected:
     LRESULT CallPrevWithoutRedraw(UINT msg, WPARAM wParam, LPARAM lParam);
     // The cache repainted: dirty, not updating, painted now.
     void Repaint();
+    // Whether painting waits: the wrapper's own Updating state, or its
+    // parent's answer while the parent is being updated.
+    bool UpdatingNow();
+
+    // What lies behind the window: the skinned parent's picture at the
+    // window's place, or the colour an unskinned parent really shows.
+    BgCache ParentBackground();
+    // The skin data's cache sized to the window (after RefreshGeometry).
+    TBitmap& PrepareCache();
+    // The cache to the DC at (0, 0) (the window's top-left).
+    void CopyCacheTo(HDC dc);
+    // Paints the window through `paint` (which fills the cache): into the
+    // DC of WM_PRINT/WM_PRINTCLIENT when given, else between BeginPaint and
+    // EndPaint, so that the update region is always validated.
+    LRESULT AnswerPaint(WPARAM dc, const std::function<void(HDC)>& paint);
+    // The manager's hot window is this one.
+    bool IsHotWindow() const;
+    // The window's font (WM_GETFONT), the system's GUI font without one.
+    HFONT WindowFont() const;
+    // The caption as UTF-8 for the text painters.
+    std::string CaptionUtf8() const;
 
     bool SkinLookApplied = false;
 

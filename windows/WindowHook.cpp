@@ -15,6 +15,7 @@
 #include "skin/SkinState.h"
 #include "windows/CtrlAdapter_win.h"
 #include "windows/SkinProvider_win.h"
+#include "windows/Wrappers_win.h"
 
 namespace taramel {
 
@@ -240,6 +241,7 @@ void InitializeWindowSkinning()
     // destroyed with its form at the program's end, after every static.
     static auto* skinning = new HookSkinning;
     RegisterWindowSkinning(skinning);
+    RegisterWrapperKinds();
 }
 
 bool DialogHookInstalled()

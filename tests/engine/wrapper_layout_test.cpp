@@ -1,0 +1,97 @@
+#include "engine/WrapperLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace taramel {
+namespace {
+
+TEST(StdButtonKindTest, StylesMakeTheKindTheSystemDraws)
+{
+    struct Case {
+        unsigned style;
+        TStdButtonKind kind;
+    };
+    const Case cases[] = {
+        {0x0, TStdButtonKind::Push},       // BS_PUSHBUTTON
+        {0x1, TStdButtonKind::Push},       // BS_DEFPUSHBUTTON
+        {0x2, TStdButtonKind::Check},      // BS_CHECKBOX
+        {0x3, TStdButtonKind::Check},      // BS_AUTOCHECKBOX
+        {0x5, TStdButtonKind::Check},      // BS_3STATE
+        {0x6, TStdButtonKind::Check},      // BS_AUTO3STATE
+        {0x4, TStdButtonKind::Radio},      // BS_RADIOBUTTON
+        {0x9, TStdButtonKind::Radio},      // BS_AUTORADIOBUTTON
+        {0x7, TStdButtonKind::GroupBox},   // BS_GROUPBOX
+        {0xB, TStdButtonKind::OwnerDraw},  // draws itself: never a check box
+        {0x2003, TStdButtonKind::Check},   // other style bits do not change the kind
+        {0x50010001, TStdButtonKind::Push},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StdButtonKind(c.style), c.kind) << std::hex << c.style;
+}
+
+TEST(PushButtonStateTest, PressedWinsThenDisabledThenAnyEmphasis)
+{
+    struct Case {
+        PushButtonInput in;
+        int state;
+    };
+    const Case cases[] = {
+        {{true, true, false, false, false}, 2},
+        {{true, false, false, false, false}, 2},
+        {{false, false, true, true, true}, 0},
+        {{false, true, true, false, false}, 1},
+        {{false, true, false, true, false}, 1},
+        {{false, true, false, false, true}, 1},
+        {{false, true, false, false, false}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PushButtonState(c.in), c.state)
+            << c.in.Pushed << c.in.Enabled << c.in.Focused << c.in.Hot << c.in.Default;
+}
+
+TEST(PushButtonTextTest, CaptionCentredOnePixelWiderAndPressedMovesIt)
+{
+    EXPECT_EQ(PushButtonTextWidth(75, 0), 73);
+    EXPECT_EQ(PushButtonTextWidth(75, 16), 55);
+    EXPECT_EQ(PushButtonTextWidth(1, 16), 0);
+    EXPECT_EQ(PushButtonTextRect({75, 23}, {40, 13}, false), (TRect{17, 5, 58, 18}));
+    EXPECT_EQ(PushButtonTextRect({75, 23}, {40, 13}, true), (TRect{18, 6, 59, 19}));
+    // A caption wider than its button: halves still go toward the left.
+    EXPECT_EQ(PushButtonTextRect({10, 10}, {15, 13}, false), (TRect{-3, -2, 13, 11}));
+}
+
+TEST(CheckBoxLayoutTest, MarkAtItsEdgeAndCaptionBesideIt)
+{
+    const CheckBoxLayout right = LayOutCheckBox({100, 20}, {13, 13}, 13, false, false);
+    EXPECT_EQ(right.Mark, (TRect{0, 3, 13, 16}));
+    EXPECT_EQ(right.TextWidth, 85);
+    EXPECT_EQ(right.TextLeft, 17);
+    EXPECT_EQ(right.TextTop, 2);
+
+    const CheckBoxLayout wrapped = LayOutCheckBox({100, 20}, {13, 13}, 13, false, true);
+    EXPECT_EQ(wrapped.TextLeft, 16);
+    EXPECT_EQ(wrapped.TextTop, 2);
+
+    const CheckBoxLayout left = LayOutCheckBox({100, 20}, {13, 13}, 13, true, false);
+    EXPECT_EQ(left.Mark, (TRect{87, 3, 100, 16}));
+    EXPECT_EQ(left.TextLeft, 2);
+    EXPECT_EQ(left.TextTop, 3);
+
+    // Text taller than the box starts at the top, not above it.
+    EXPECT_EQ(LayOutCheckBox({100, 20}, {13, 13}, 40, true, true).TextTop, 0);
+}
+
+TEST(GroupBoxBandTest, BandForTheCaptionHeldInsideTheBox)
+{
+    EXPECT_EQ(GroupBoxBand(200, {50, 13}, true), (TRect{6, 0, 64, 15}));
+    EXPECT_EQ(GroupBoxBand(40, {50, 13}, true), (TRect{6, 0, 39, 15}));
+    EXPECT_EQ(GroupBoxBand(200, {0, 2}, true), (TRect{6, 0, 14, 6}));
+    // An empty caption cuts nothing into the frame's top line.
+    EXPECT_TRUE(GroupBoxBand(200, {0, 13}, false).Empty());
+    // A box narrower than the band's start keeps an empty band, not an
+    // inside-out one.
+    EXPECT_TRUE(GroupBoxBand(3, {50, 13}, true).Empty());
+}
+
+}  // namespace
+}  // namespace taramel

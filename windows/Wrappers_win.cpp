@@ -1,0 +1,45 @@
+#include "windows/Wrappers_win.h"
+
+#include "windows/ButtonWnd_win.h"
+#include "windows/StaticWnd_win.h"
+
+namespace taramel {
+
+namespace {
+
+template <typename W>
+std::unique_ptr<TacMainWnd> Make(HWND window, TsCommonData& data)
+{
+    return std::make_unique<W>(window, &data);
+}
+
+}  // namespace
+
+std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, TsCommonData& data)
+{
+    using K = TacWrapperKind;
+    std::unique_ptr<TacMainWnd> wrapper;
+    switch (kind) {
+    case K::Static: wrapper = Make<TacStaticWnd>(window, data); break;
+    case K::Icon: wrapper = Make<TacIconWnd>(window, data); break;
+    case K::Button: wrapper = Make<TacBtnWnd>(window, data); break;
+    case K::CheckBox: wrapper = Make<TacCheckBoxWnd>(window, data); break;
+    case K::GroupBox: wrapper = Make<TacGroupBoxWnd>(window, data); break;
+    case K::Sizer: wrapper = Make<TacSizerWnd>(window, data); break;
+    case K::TransPanel: wrapper = Make<TacTransPanelWnd>(window, data); break;
+    default: return nullptr;
+    }
+    // The dialog hook's windows have no control of ours behind them.
+    wrapper->InDialog = data.OwnerControl() == nullptr;
+    wrapper->Attach();
+    if (wrapper->Detached())
+        return nullptr;
+    return wrapper;
+}
+
+void RegisterWrapperKinds()
+{
+    WrapperMaker() = MakeWrapper;
+}
+
+}  // namespace taramel
