@@ -3,11 +3,13 @@
 // loaded images' records (rectangles, counts, borders, modes); the rest is
 // the options text. Every section, image and glyph is then painted into
 // 24- and 32-bit bitmaps over each kind of parent, and popup menus of any
-// size (background, item faces, dividers, border strips) and glows of any
-// control, margin and cut are laid out and painted. Nothing may read or
+// size (background, item faces, dividers, border strips), glows of any
+// control, margin and cut, and scroll bars of any size and scroll state are
+// laid out and painted. Nothing may read or
 // write outside a bitmap, divide by zero or loop for ever; loading errors
 // are fine.
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,10 +22,13 @@
 #include "paint/GlowGeometry.h"
 #include "paint/Glyphs.h"
 #include "paint/Masks.h"
+#include "paint/ScrollBarPaint.h"
+#include "paint/ScrollGeometry.h"
 #include "paint/SectionPaint.h"
 #include "paint/Textures.h"
 #include "skin/SkinFiles.h"
 #include "skin/SkinLoader.h"
+#include "skin/SkinLookups.h"
 #include "tests/skin/loader_bmp.h"
 
 namespace {
@@ -177,6 +182,60 @@ void PaintMenus(const TSkinTables& t, Params& q)
     PlaceGlow(control, visible, GlowBorders{q.Short(), q.Short(), q.Short(), q.Short()}, q.Short());
 }
 
+// Any int: the edges of the range, small values and raw ones.
+int AnyInt(Params& q)
+{
+    switch (q.Small(6)) {
+    case 0: return INT_MIN;
+    case 1: return INT_MAX;
+    case 2: return q.Small(40) - 20;
+    default: return static_cast<int>(static_cast<unsigned>(q.Short()) << (q.Small(3) * 8)) ^ q.Short();
+    }
+}
+
+// Scroll bars of any size and any scroll state (a minimum above the
+// maximum, a page beyond the range, the int range's ends), hit tested,
+// dragged and painted in every look over a picture and over a colour.
+void PaintScrollBars(TSkinTables& t, Params& q)
+{
+    RefreshCommonIndexes(t);
+    ScrollFrame f;
+    f.Window = {q.Short() % 50, q.Short() % 50, q.Short() % 300, q.Short() % 300};
+    f.Edges = {q.Short() % 20, q.Short() % 20, q.Short() % 20, q.Short() % 20};
+    f.HorzThickness = q.Short() % 40;
+    f.VertThickness = q.Short() % 40;
+    f.HorzShown = q.Small(2);
+    f.VertShown = q.Small(2);
+    f.LeftScrollBar = q.Small(2);
+    const ScrollBarRects rects = LayoutScrollBars(f);
+    const ScrollInfo info{AnyInt(q), AnyInt(q), AnyInt(q), AnyInt(q), AnyInt(q)};
+    const ScrollArrowFrames frames = ScrollArrowFramesOf(t);
+    TBitmap parent(1 + q.Small(60), 1 + q.Small(60), TPixelFormat::pf24bit);
+    const BgCache behind[] = {BgCacheFromBitmap(parent, q.Short() % 100, q.Short() % 100),
+                              BgCache{nullptr, 0, 0, 0x123456, false}, EmptyBgCache};
+    for (TScrollOrientation o : {soHorizontal, soVertical}) {
+        const int arrow = ScrollArrowLength(o, q.Short() % 40, frames.Left, frames.Top);
+        const TRect bar = q.Small(4) == 0 ? TRect{AnyInt(q), AnyInt(q), AnyInt(q), AnyInt(q)}
+                                          : (o == soVertical ? rects.Vert : rects.Horz);
+        const ScrollBarLayout l = LayoutScrollBar(bar, o, arrow, info, q.Short() % 30);
+        const TPoint p{AnyInt(q), AnyInt(q)};
+        ScrollPartAt(l, p);
+        const ThumbDrag d = DragThumb(l, info, p, AnyInt(q));
+        const ScrollBarLayout shown = WithThumbAt(l, d.ThumbStart);
+        // Painting allocates a bar-sized bitmap: only bars of a sensible size.
+        const long long across = o == soVertical ? static_cast<long long>(bar.Right) - bar.Left
+                                                 : static_cast<long long>(bar.Bottom) - bar.Top;
+        if (static_cast<long long>(l.Length) * across > 200000)
+            continue;
+        const ScrollBarLook look{static_cast<TScrollPart>(q.Small(7) - 1), static_cast<TScrollPart>(q.Small(7) - 1),
+                                 q.Small(2) == 0};
+        TBitmap b(q.Small(3), q.Small(3), q.Small(2) ? TPixelFormat::pf32bit : TPixelFormat::pf24bit);
+        PaintScrollBar(t, shown, look, behind[q.Small(3)], b);
+    }
+    TBitmap corner(q.Small(30), q.Small(30), TPixelFormat::pf24bit);
+    PaintScrollCorner(t, behind[q.Small(3)], q.Small(2), corner);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -205,5 +264,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Scramble(m, q);
     PaintAll(tables, q);
     PaintMenus(tables, q);
+    PaintScrollBars(tables, q);
     return 0;
 }

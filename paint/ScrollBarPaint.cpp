@@ -1,6 +1,7 @@
 #include "paint/ScrollBarPaint.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "paint/Masks.h"
 #include "paint/SectionPaint.h"
@@ -129,9 +130,12 @@ bool PaintScrollBar(const TSkinTables& t, const ScrollBarLayout& l, const Scroll
                     TBitmap& bitmap)
 {
     const bool vertical = l.Orientation == soVertical;
-    const int across = vertical ? l.Bar.Width() : l.Bar.Height();
-    if (!SkinPaintsScrollBar(t, l.Orientation) || l.Length <= 1 || across <= 0)
+    // The thickness worked out in 64 bits: a layout keeps any rectangle.
+    const long long thickness = vertical ? static_cast<long long>(l.Bar.Right) - l.Bar.Left
+                                         : static_cast<long long>(l.Bar.Bottom) - l.Bar.Top;
+    if (!SkinPaintsScrollBar(t, l.Orientation) || l.Length <= 1 || thickness <= 0 || thickness > INT_MAX)
         return false;
+    const int across = static_cast<int>(thickness);
     PrepareBitmap(bitmap, vertical ? across : l.Length, vertical ? l.Length : across);
     FillBehind(bitmap, behind);
 
