@@ -109,7 +109,7 @@ struct TsSkinData {
 
 // Indexes of the scroll parts kept in CommonIndexes.
 enum TacScrollPart { asBtnTop, asBtnBottom, asBtnLeft, asBtnRight, asSliderV, asSliderH, asScrollPartCount };
-enum TacScrollBar { asBar1H, asBar1V, asBar2H, asBar2V, asScrollBarCount };
+enum TacScrollBarTrack { asBar1H, asBar1V, asBar2H, asBar2V, asScrollBarCount };
 enum TacTabSide { asTabTop, asTabBottom, asTabLeft, asTabRight, asTabSideCount };
 
 struct TacSectionMasks {

@@ -14,6 +14,7 @@
 #include "framework/Form.h"
 #include "skin/SkinState.h"
 #include "windows/CtrlAdapter_win.h"
+#include "windows/ScrollWnd_win.h"
 #include "windows/SkinProvider_win.h"
 #include "windows/Wrappers_win.h"
 
@@ -242,6 +243,7 @@ void InitializeWindowSkinning()
     static auto* skinning = new HookSkinning;
     RegisterWindowSkinning(skinning);
     RegisterWrapperKinds();
+    InstallScrollWrapperMaker();
 }
 
 bool DialogHookInstalled()

@@ -1,0 +1,453 @@
+// Skinned scroll bars on real windows: the same mouse input on a skinned bar
+// and on the system's bar of a twin window gives the window the same scroll
+// notifications; the bar is drawn from the skin in each state; any scroll
+// state is drawn and operated; a window that goes away in the middle of a
+// hover, a press or a drag leaves nothing behind; detaching gives the
+// system's bars back; attaching and detaching leaves no objects behind.
+#include "tests/scrollbars/ScrollFixture.h"
+
+#include <functional>
+
+#include "engine/ScrollTracking.h"
+#include "engine/SkinCommand_win.h"
+#include "tests/support/SystemMouse.h"
+#include "windows/MainWnd_win.h"
+#include "windows/ScrollWnd_win.h"
+
+namespace taramel::scrollbars_test {
+namespace {
+
+using testsupport::MouseFromAnotherThread;
+using testsupport::Pump;
+
+void Send(DWORD flags, int dx = 0, int dy = 0)
+{
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = dx;
+    in.mi.dy = dy;
+    in.mi.dwFlags = flags;
+    SendInput(1, &in, sizeof(in));
+}
+
+// The pointer moved to (x, y) in one move, as a mouse moves it; call from
+// the input thread.
+void MovePointer(int x, int y)
+{
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    Send(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, (x * 65536 + w - 1) / w, (y * 65536 + h - 1) / h);
+    Sleep(60);
+}
+
+// The left button held at `at` for `holdMs`, moved through `then` (pixels
+// along the vertical bar, from the press) and released.
+void PressHoldMove(POINT at, int holdMs, std::initializer_list<int> then = {})
+{
+    // From beside the bar, so that the window under the pointer is found
+    // afresh.
+    MovePointer(at.x - 40, at.y);
+    MovePointer(at.x, at.y);
+    Send(MOUSEEVENTF_LEFTDOWN);
+    Sleep(holdMs);
+    for (const int dy : then)
+        MovePointer(at.x, at.y + dy);
+    Send(MOUSEEVENTF_LEFTUP);
+    Sleep(80);
+}
+
+// The notifications that tell the window something new: the system's bar
+// also reports a dragged thumb that moved without changing the position
+// (and always the first move), the skinned one only changes.
+std::vector<TScrollNote> Changes(const std::vector<TScrollNote>& notes, int startPos)
+{
+    std::vector<TScrollNote> out;
+    int last = startPos;
+    for (const TScrollNote& n : notes) {
+        if (n.code == SB_THUMBTRACK) {
+            if (n.position == last)
+                continue;
+            last = n.position;
+        }
+        out.push_back(n);
+    }
+    return out;
+}
+
+class SameInput : public ScrolledWindows {
+protected:
+    // The system lays a bar over a thin border (and one bar over the other's
+    // end) by a pixel; the skinned bars keep inside the frame. Twins with a
+    // sunken edge and one bar have the same bar both ways.
+    DWORD Style() const override { return WS_VSCROLL; }
+    DWORD ExStyle() const override { return WS_EX_CLIENTEDGE; }
+
+    // Runs the same input against both twins (`input` gets the twin) and
+    // returns what the skinned one got; the system's is in plainState.
+    void RunOnBoth(const std::function<void(HWND)>& input)
+    {
+        for (HWND w : {skinned, plain}) {
+            MouseFromAnotherThread([&] { input(w); });
+            Pump(50);
+        }
+        // The system's modal tracking ended too.
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_TRUE(ThreadScrollTracker().Idle());
+    }
+    int Arrow() const { return GetSystemMetrics(SM_CXVSCROLL); }
+    // The thumb of page 10 over 0..99 at position 0: its middle along the bar.
+    int ThumbMiddle() const
+    {
+        const int t = VertBarLength(skinned) - 2 * Arrow();
+        return Arrow() + MulDiv(10, t, 100) / 2;
+    }
+};
+
+TEST_F(SameInput, TheWrapperTookTheRoomTheSystemsBarsTake)
+{
+    ASSERT_NE(TacMainWnd::FromWindow(skinned), nullptr);
+    EXPECT_EQ(TacMainWnd::FromWindow(plain), nullptr);
+    RECT a, b;
+    GetClientRect(skinned, &a);
+    GetClientRect(plain, &b);
+    EXPECT_EQ(a.right, b.right);
+    EXPECT_EQ(a.bottom, b.bottom);
+    EXPECT_EQ(a.right, kWidth - 4 - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(a.bottom, kHeight - 4);
+    // The style still asks for the bar, and the scroll state stays the system's.
+    EXPECT_NE(GetWindowLongPtrW(skinned, GWL_STYLE) & WS_VSCROLL, 0);
+    RECT window;
+    GetWindowRect(skinned, &window);
+    const POINT p = OnVertBar(skinned, 50);
+    EXPECT_EQ(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTVSCROLL);
+    EXPECT_EQ(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(window.left + 20, window.top + 20)), HTCLIENT);
+}
+
+TEST_F(SameInput, ThumbDragSendsTheSystemsSequence)
+{
+    // The same messages queued for each twin (a real pointer under X comes
+    // back through old places now and then, differently each run): a press
+    // on the thumb's middle, moves down the bar, back up and past its end,
+    // a release. The system's bar runs them in its own tracking loop.
+    for (HWND w : {skinned, plain}) {
+        const POINT press = OnVertBar(w, ThumbMiddle());
+        POINT client = press;
+        ScreenToClient(w, &client);
+        PostMessageW(w, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(press.x, press.y));
+        for (const int dy : {1, 7, 19, 30, 45, 44, 61, 80, 95, 60, 200, 130})
+            PostMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y + dy));
+        PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y + 130));
+        Pump(150);
+    }
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(ThreadScrollTracker().Idle());
+    ASSERT_GE(plainState.notes.size(), 4u) << Describe(plainState.notes);
+    EXPECT_EQ(Describe(skinnedState.notes), Describe(Changes(plainState.notes, 0)));
+    EXPECT_EQ(skinnedState.notes.back().code, SB_ENDSCROLL);
+    EXPECT_EQ(skinnedState.notes[skinnedState.notes.size() - 2].code, SB_THUMBPOSITION);
+    EXPECT_EQ(Pos(skinned, SB_VERT), Pos(plain, SB_VERT));
+    EXPECT_GT(Pos(skinned, SB_VERT), 40);
+}
+
+TEST_F(SameInput, HeldTrackPagesUntilTheThumbReachesTheMouse)
+{
+    RunOnBoth([&](HWND w) { PressHoldMove(OnVertBar(w, VertBarLength(w) - Arrow() - 4), 1500); });
+    // Pages until the thumb stands under the mouse, then the end.
+    ASSERT_GE(plainState.notes.size(), 5u) << Describe(plainState.notes);
+    EXPECT_EQ(Describe(skinnedState.notes), Describe(plainState.notes));
+    EXPECT_EQ(Pos(skinned, SB_VERT), 90);
+    EXPECT_EQ(Pos(plain, SB_VERT), 90);
+}
+
+TEST_F(SameInput, ClickedArrowStepsOnce)
+{
+    RunOnBoth([&](HWND w) { PressHoldMove(OnVertBar(w, VertBarLength(w) - 4), 60); });
+    EXPECT_EQ(Describe(skinnedState.notes), Describe(plainState.notes));
+    EXPECT_EQ(Describe(skinnedState.notes), "V1(0) V8(0) ");
+}
+
+TEST_F(SameInput, HeldArrowRepeatsAtOnceAfter300MsThenEvery55Ms)
+{
+    // The system repeats at a pace of its own: the sequences share their
+    // shape (line steps, then the end), the count follows each one's pace.
+    RunOnBoth([&](HWND w) { PressHoldMove(OnVertBar(w, VertBarLength(w) - 4), 700); });
+    for (const auto* notes : {&skinnedState.notes, &plainState.notes}) {
+        ASSERT_GE(notes->size(), 4u) << Describe(*notes);
+        for (std::size_t i = 0; i + 1 < notes->size(); ++i)
+            EXPECT_EQ((*notes)[i].code, SB_LINEDOWN) << Describe(*notes);
+        EXPECT_EQ(notes->back().code, SB_ENDSCROLL);
+    }
+    // At once, at 300 ms, then every 55 ms of the 700 ms held: 1 + 1 + 7,
+    // give or take the timers' slack.
+    const int steps = static_cast<int>(skinnedState.notes.size()) - 1;
+    EXPECT_GE(steps, 6) << Describe(skinnedState.notes);
+    EXPECT_LE(steps, 10) << Describe(skinnedState.notes);
+}
+
+class SkinnedLook : public ScrolledWindows {
+protected:
+    // A pixel of the vertical bar's middle column, `along` from its top.
+    COLORREF VertAt(int along, int across = 1)
+    {
+        GdiFlush();
+        const RECT bar = VertBar(skinned);
+        return TScreenPixels(skinned).At(bar.left + across, bar.top + along);
+    }
+    int Middle() const { return GetSystemMetrics(SM_CXVSCROLL) / 2; }
+    int Arrow() const { return GetSystemMetrics(SM_CXVSCROLL); }
+};
+
+TEST_F(SkinnedLook, EveryPartIsDrawnFromTheSkin)
+{
+    SetRange(skinned, SB_VERT, 0, 99, 10, 45);
+    RedrawWindow(skinned, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(50);
+    const int a = Arrow(), length = VertBarLength(skinned), t = length - 2 * a;
+    const int l = MulDiv(10, t, 100), p = MulDiv(45, t - l, 90);
+    EXPECT_EQ(VertAt(1), kArrow);
+    EXPECT_EQ(VertAt(a / 2, Middle()), kGlyph[0]);
+    EXPECT_EQ(VertAt(a + 1), kTrack1);
+    EXPECT_EQ(VertAt(a + p - 1), kTrack1);
+    EXPECT_EQ(VertAt(a + p), kThumb);
+    EXPECT_EQ(VertAt(a + p + l - 1), kThumb);
+    EXPECT_EQ(VertAt(a + p + l), kTrack2);
+    EXPECT_EQ(VertAt(length - a - 1), kTrack2);
+    EXPECT_EQ(VertAt(length - 1), kArrow);
+    // The horizontal bar too, and the corner shows the host's white.
+    RECT window;
+    GetWindowRect(skinned, &window);
+    const TScreenPixels pixels(skinned);
+    const int bottom = window.bottom - window.top - 2;
+    EXPECT_EQ(pixels.At(2, bottom), kArrow);
+    EXPECT_EQ(pixels.At(kWidth - 3, bottom), 0xFFFFFFu);
+}
+
+TEST_F(SkinnedLook, HotArrowPressedThumbAndDisabledBar)
+{
+    const int length = VertBarLength(skinned);
+    // Hot: the mouse over the second arrow, back to normal once it leaves.
+    MouseFromAnotherThread([&] {
+        const POINT p = OnVertBar(skinned, length - 4);
+        MovePointer(p.x - 40, p.y);
+        MovePointer(p.x, p.y);
+        Sleep(100);
+    });
+    EXPECT_TRUE(ThreadScrollTracker().Hovering(*dynamic_cast<TacScrollWnd*>(wrapper.get())));
+    EXPECT_EQ(VertAt(length - 2), kArrowHot);
+    EXPECT_EQ(VertAt(length - Arrow() / 2 - 1, Middle()), kGlyph[1]);
+    MouseFromAnotherThread([&] { MovePointer(50, 600); });
+    Pump(100);
+    EXPECT_TRUE(ThreadScrollTracker().Idle());
+    EXPECT_EQ(VertAt(length - 2), kArrow);
+
+    // Pressed: the thumb held (read while the button is down).
+    COLORREF thumbHeld = 0, glyphHeld = 0;
+    const int a = Arrow(), l = MulDiv(10, length - 2 * a, 100);
+    MouseFromAnotherThread([&] {
+        const POINT p = OnVertBar(skinned, a + l / 2);
+        MovePointer(p.x, p.y);
+        Send(MOUSEEVENTF_LEFTDOWN);
+        Sleep(150);
+        const RECT bar = VertBar(skinned);
+        const TScreenPixels pixels(skinned);
+        thumbHeld = pixels.At(bar.left + 1, bar.top + a + 1);
+        glyphHeld = pixels.At(bar.left + Middle(), bar.top + a + l / 2);
+        Send(MOUSEEVENTF_LEFTUP);
+        Sleep(80);
+    });
+    EXPECT_EQ(thumbHeld, kThumbHot);
+    EXPECT_EQ(glyphHeld, kGlyph[2]);
+
+    // Disabled: the bar washed toward the white behind it (keeps 153/256),
+    // answers no hit test and takes no press.
+    EnableScrollBar(skinned, SB_VERT, ESB_DISABLE_BOTH);
+    RedrawWindow(skinned, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(50);
+    EXPECT_EQ(VertAt(1), WashedOverWhite(kArrow));
+    const POINT p = OnVertBar(skinned, 60);
+    EXPECT_EQ(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTNOWHERE);
+}
+
+TEST_F(SkinnedLook, AnyScrollStateIsDrawnAndOperated)
+{
+    struct Case {
+        int min, max;
+        UINT page;
+        int pos;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},                    // one position, no page
+        {0, 99, 0, 99},                  // no page: a thumb an arrow long at the end
+        {0, 99, 100, 0},                 // the page covers the range: no thumb
+        {0, 99, 500, 50},                // a page beyond the range
+        {50, 10, 5, 20},                 // the minimum above the maximum
+        {INT_MIN, INT_MAX, 0, 0},        // the whole int range
+        {INT_MIN, INT_MAX, 0x7FFFFFFF, INT_MAX},
+        {INT_MAX - 5, INT_MAX, 2, INT_MAX},
+        {-100000, 100000, 1, -100000},   // positions beyond 16 bits
+    };
+    const int length = VertBarLength(skinned);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + " page " + std::to_string(c.page) +
+                     " pos " + std::to_string(c.pos));
+        SetRange(skinned, SB_VERT, c.min, c.max, c.page, c.pos);
+        RedrawWindow(skinned, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        // Every pixel of the bar's column comes from the skin (the thumb
+        // may be anywhere; nothing else shows).
+        for (int y = 0; y < length; ++y) {
+            const COLORREF c1 = VertAt(y);
+            bool skin = false;
+            for (COLORREF part : {kArrow, kTrack1, kTrack2, kThumb})
+                skin = skin || c1 == part || c1 == WashedOverWhite(part);
+            ASSERT_TRUE(skin) << "y " << y << " colour " << std::hex << c1;
+        }
+        // Pressed everywhere along the bar, dragged past both ends.
+        for (int along : {2, length / 4, length / 2, length - length / 4, length - 2}) {
+            const POINT p = OnVertBar(skinned, along);
+            SendMessageW(skinned, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(p.x, p.y));
+            RECT window;
+            GetWindowRect(skinned, &window);
+            POINT client{p.x, p.y + 1000};
+            ScreenToClient(skinned, &client);
+            SendMessageW(skinned, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+            client.y -= 3000;
+            SendMessageW(skinned, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+            SendMessageW(skinned, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+            ASSERT_FALSE(ThreadScrollTracker().Pressing(*dynamic_cast<TacScrollWnd*>(wrapper.get())));
+            ASSERT_EQ(GetCapture(), nullptr);
+        }
+        ASSERT_TRUE(IsWindow(skinned));
+    }
+}
+
+class GoneMidway : public ScrolledWindows {
+protected:
+    // After `start` (a hover, a press or a drag of the skinned twin), the
+    // window goes: nothing of it may be left.
+    void DestroyDuring(const std::function<void()>& start)
+    {
+        start();
+        DestroyWindow(skinned);
+        EXPECT_TRUE(ThreadScrollTracker().Idle());
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_TRUE(wrapper->Detached());
+        // No timer of the dead window's ticks on, and another wrapped
+        // window hovers, presses and releases on a clean tracker.
+        Pump(400);
+        auto other = ScrollWrapperMaker()(plain, *skinData);
+        ASSERT_NE(other, nullptr);
+        const POINT p = OnVertBar(plain, VertBarLength(plain) - 4);
+        SendMessageW(plain, WM_NCMOUSEMOVE, HTVSCROLL, MAKELPARAM(p.x, p.y));
+        SendMessageW(plain, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(p.x, p.y));
+        SendMessageW(plain, WM_LBUTTONUP, 0, 0);
+        EXPECT_EQ(Describe(plainState.notes), "V1(0) V8(0) ");
+        other.reset();
+    }
+    LPARAM At(int along) const
+    {
+        const POINT p = OnVertBar(skinned, along);
+        return MAKELPARAM(p.x, p.y);
+    }
+};
+
+TEST_F(GoneMidway, DuringAHover)
+{
+    DestroyDuring([&] {
+        SendMessageW(skinned, WM_NCMOUSEMOVE, HTVSCROLL, At(4));
+        ASSERT_FALSE(ThreadScrollTracker().Idle());
+    });
+}
+
+TEST_F(GoneMidway, DuringAHeldArrow)
+{
+    DestroyDuring([&] {
+        const POINT p = OnVertBar(skinned, 4);
+        SetCursorPos(p.x, p.y);
+        SendMessageW(skinned, WM_NCLBUTTONDOWN, HTVSCROLL, At(4));
+        ASSERT_EQ(GetCapture(), skinned);
+        Pump(350);  // repeating by now
+        ASSERT_GE(skinnedState.notes.size(), 2u);
+    });
+}
+
+TEST_F(GoneMidway, DuringAThumbDrag)
+{
+    DestroyDuring([&] {
+        const int a = GetSystemMetrics(SM_CXVSCROLL);
+        SendMessageW(skinned, WM_NCLBUTTONDOWN, HTVSCROLL, At(a + 3));
+        ASSERT_TRUE(ThreadScrollTracker().DraggingThumb(*dynamic_cast<TacScrollWnd*>(wrapper.get())));
+    });
+}
+
+TEST_F(GoneMidway, InsideItsOwnScrollNotification)
+{
+    skinnedState.destroyOnNote = true;
+    SendMessageW(skinned, WM_NCLBUTTONDOWN, HTVSCROLL, At(4));
+    EXPECT_FALSE(IsWindow(skinned));
+    EXPECT_TRUE(ThreadScrollTracker().Idle());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(skinnedState.notes.size(), 1u);
+    Pump(400);
+}
+
+TEST_F(ScrolledWindows, DetachGivesTheSystemsBarsBack)
+{
+    RECT wrappedClient;
+    GetClientRect(skinned, &wrappedClient);
+    const RECT bar = VertBar(skinned);
+    EXPECT_EQ(TScreenPixels(skinned).At(bar.left + 1, bar.top + 1), kArrow);
+    wrapper.reset();
+    Pump(50);
+    EXPECT_EQ(TacMainWnd::FromWindow(skinned), nullptr);
+    RECT client, plainClient;
+    GetClientRect(skinned, &client);
+    GetClientRect(plain, &plainClient);
+    EXPECT_EQ(client.right, plainClient.right);
+    EXPECT_EQ(client.bottom, plainClient.bottom);
+    EXPECT_EQ(client.right, wrappedClient.right);
+    // The system draws its own bar there again, and runs it.
+    EXPECT_NE(TScreenPixels(skinned).At(bar.left + 1, bar.top + 1), kArrow);
+    const POINT p = OnVertBar(skinned, 50);
+    EXPECT_EQ(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTVSCROLL);
+    MouseFromAnotherThread([&] { PressHoldMove(OnVertBar(skinned, VertBarLength(skinned) - 4), 60); });
+    EXPECT_EQ(Describe(skinnedState.notes), "V1(0) V8(0) ");
+}
+
+TEST_F(ScrolledWindows, SkinRemovedAndBackTheBarsFollow)
+{
+    const RECT bar = VertBar(skinned);
+    manager->SetActive(false);
+    SendMessageW(skinned, SM_ALPHACMD, MakeSkinWParam(CMD_REMOVE_SKIN), reinterpret_cast<LPARAM>(manager.get()));
+    Pump(50);
+    EXPECT_NE(TScreenPixels(skinned).At(bar.left + 1, bar.top + 1), kArrow);
+    const POINT p = OnVertBar(skinned, 50);
+    EXPECT_EQ(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTVSCROLL);
+    manager->SetActive(true);
+    SendMessageW(skinned, SM_ALPHACMD, MakeSkinWParam(CMD_NEW_SKIN), reinterpret_cast<LPARAM>(manager.get()));
+    Pump(50);
+    EXPECT_EQ(TScreenPixels(skinned).At(bar.left + 1, bar.top + 1), kArrow);
+}
+
+TEST_F(ScrolledWindows, ThousandAttachDetachCyclesLeaveNothing)
+{
+    for (int i = 0; i < 10; ++i) {
+        wrapper.reset();
+        Wrap();
+    }
+    Pump(50);
+    const TObjectCounts before = TObjectCounts::Take();
+    for (int i = 0; i < 1000; ++i) {
+        wrapper.reset();
+        Wrap();
+        if (i % 100 == 0)
+            Pump(5);
+    }
+    Pump(50);
+    const TObjectCounts after = TObjectCounts::Take();
+    EXPECT_EQ(after.gdi, before.gdi);
+    EXPECT_EQ(after.user, before.user);
+    EXPECT_LE(after.handles, before.handles + 2);
+    EXPECT_NE(TacMainWnd::FromWindow(skinned), nullptr);
+}
+
+}  // namespace
+}  // namespace taramel::scrollbars_test
