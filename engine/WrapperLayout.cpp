@@ -89,4 +89,58 @@ TRect GroupBoxBand(int width, TSize text, bool hasCaption)
     return band;
 }
 
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view prefix)
+{
+    if (text.size() - at < prefix.size())
+        return false;
+    for (std::size_t k = 0; k < prefix.size(); ++k) {
+        char c = text[at + k];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[k])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<LinkTextPiece> SplitLinkMarkup(std::string_view markup)
+{
+    std::vector<LinkTextPiece> pieces;
+    auto add = [&pieces](std::string_view text, bool link) {
+        if (text.empty())
+            return;
+        if (!pieces.empty() && pieces.back().IsLink == link)
+            pieces.back().Text += text;
+        else
+            pieces.push_back({std::string(text), link});
+    };
+    std::size_t at = 0;
+    while (at < markup.size()) {
+        const std::size_t open = markup.find('<', at);
+        if (open == std::string_view::npos) {
+            add(markup.substr(at), false);
+            break;
+        }
+        // "<a>" or "<a " with attributes opens a link; anything else is text.
+        const bool opens = StartsWithNoCase(markup, open, "<a>") || StartsWithNoCase(markup, open, "<a ");
+        const std::size_t tagEnd = opens ? markup.find('>', open) : std::string_view::npos;
+        if (tagEnd == std::string_view::npos) {
+            add(markup.substr(at, open + 1 - at), false);
+            at = open + 1;
+            continue;
+        }
+        add(markup.substr(at, open - at), false);
+        std::size_t close = tagEnd + 1;
+        while (close < markup.size() && !StartsWithNoCase(markup, close, "</a>"))
+            ++close;
+        add(markup.substr(tagEnd + 1, close - tagEnd - 1), true);
+        at = std::min(markup.size(), close + 4);
+    }
+    return pieces;
+}
+
 }  // namespace taramel

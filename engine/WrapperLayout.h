@@ -4,6 +4,10 @@
 // cuts into its frame for its caption. No window is needed for any of it.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "base/Geometry.h"
 
 namespace taramel {
@@ -52,5 +56,15 @@ CheckBoxLayout LayOutCheckBox(TSize size, TSize mark, int textHeight, bool leftT
 // wide as the text and 8 pixels, at least 6 high, never past the box's
 // right edge. An empty caption keeps no band.
 TRect GroupBoxBand(int width, TSize text, bool hasCaption);
+
+// The pieces of a link control's text: plain runs and the texts of its
+// <a ...>...</a> links, markup removed. An unclosed link runs to the end; a
+// stray "</a>" or a "<" that opens no link is kept as text.
+struct LinkTextPiece {
+    std::string Text;
+    bool IsLink = false;
+    bool operator==(const LinkTextPiece&) const = default;
+};
+std::vector<LinkTextPiece> SplitLinkMarkup(std::string_view markup);
 
 }  // namespace taramel

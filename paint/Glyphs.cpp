@@ -6,6 +6,7 @@
 #include "paint/BgCache.h"
 #include "paint/Masks.h"
 #include "paint/PixelView.h"
+#include "paint/Textures.h"
 #include "render/FactorOps.h"
 #include "render/KeyOps.h"
 #include "render/PixelMath.h"
@@ -155,6 +156,25 @@ GlyphTextLayout LayoutGlyphAndText(const TRect& client, int glyphW, int glyphH, 
     out.Glyph = {gx + client.Left, gy + client.Top};
     out.TextRect = {tx + client.Left, ty + client.Top, tx + client.Left + textW, ty + client.Top + textH};
     return out;
+}
+
+void DrawArrowHead(TBitmap& destination, const TRect& r, TArrowDirection direction, TColor color)
+{
+    // Row k of the head (k = 0 at its base) is 7 - 2k pixels long.
+    constexpr int kBase = 7, kDepth = 4;
+    const bool vertical = direction == TArrowDirection::Up || direction == TArrowDirection::Down;
+    const int w = vertical ? kBase : kDepth, h = vertical ? kDepth : kBase;
+    const int x0 = r.Left + (r.Width() - w) / 2, y0 = r.Top + (r.Height() - h) / 2;
+    for (int k = 0; k < kDepth; ++k) {
+        TRect line;
+        switch (direction) {
+        case TArrowDirection::Down: line = {x0 + k, y0 + k, x0 + kBase - k, y0 + k + 1}; break;
+        case TArrowDirection::Up: line = {x0 + k, y0 + kDepth - 1 - k, x0 + kBase - k, y0 + kDepth - k}; break;
+        case TArrowDirection::Right: line = {x0 + k, y0 + k, x0 + k + 1, y0 + kBase - k}; break;
+        case TArrowDirection::Left: line = {x0 + kDepth - 1 - k, y0 + k, x0 + kDepth - k, y0 + kBase - k}; break;
+        }
+        FillSolidRect(destination, line, color);
+    }
 }
 
 }  // namespace taramel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "render/Bitmap.h"
+#include "base/Color.h"
 #include "base/Geometry.h"
 
 namespace taramel {
@@ -34,6 +35,12 @@ void DrawGlyph(const TBitmap& glyph, TBitmap& destination, TPoint at, const Glyp
 // colour of its bottom-left pixel. Pixels outside the destination are
 // skipped; the ones drawn on a 32-bit destination become opaque.
 void DrawCentredGlyph(TBitmap& destination, const TBitmap& glyph, const TRect& r);
+
+enum class TArrowDirection { Up, Down, Left, Right };
+
+// A solid arrow head, 7 pixels across and 4 deep, centred in `r` (clipped to
+// the destination): the drop-down and spin arrows of wrapped windows.
+void DrawArrowHead(TBitmap& destination, const TRect& r, TArrowDirection direction, TColor color);
 
 enum TGlyphLayout { glGlyphLeft = 0, glGlyphRight = 1, glGlyphTop = 2, glGlyphBottom = 3 };
 enum TGlyphAlignment { gaLeft = 0, gaRight = 1, gaCenter = 2 };

@@ -50,6 +50,27 @@ UINT TacButtonBaseWnd::PrefixFlags() const
     return (ui & UISF_HIDEACCEL) != 0 ? DT_HIDEPREFIX : 0;
 }
 
+LRESULT TacButtonBaseWnd::CallPrevForLook(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case BM_CLICK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CAPTURECHANGED: {
+        HWND window = Handle();
+        const LRESULT result = CallPrevWndProc(msg, wParam, lParam);
+        if (IsWindow(window) && !Detached())
+            Repaint();
+        return result;
+    }
+    default:
+        return CallPrevWithoutRedraw(msg, wParam, lParam);
+    }
+}
+
 // ---- push buttons ----
 
 bool TacBtnWnd::IsDefault() const
@@ -191,7 +212,7 @@ LRESULT TacBtnWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
         // The button draws its new state itself on these: it is drawn from
         // the skin instead.
         if (IsWindowVisible(Handle()))
-            return CallPrevWithoutRedraw(msg, wParam, lParam);
+            return CallPrevForLook(msg, wParam, lParam);
         break;
     case WM_PAINT:
         if (!SkinLookApplied)
@@ -310,7 +331,7 @@ LRESULT TacCheckBoxWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED:
     case WM_UPDATEUISTATE:
         if (IsWindowVisible(Handle()))
-            return CallPrevWithoutRedraw(msg, wParam, lParam);
+            return CallPrevForLook(msg, wParam, lParam);
         break;
     case WM_SETTEXT: {
         const LRESULT result = CallPrevWithoutRedraw(msg, wParam, lParam);

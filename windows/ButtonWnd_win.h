@@ -23,6 +23,13 @@ protected:
     unsigned ButtonState() const { return static_cast<unsigned>(SendMessageW(Handle(), BM_GETSTATE, 0, 0)); }
     // Accelerator underlines hidden while the window says so.
     UINT PrefixFlags() const;
+    // The window's own handling of a message that changes its look: with
+    // drawing switched off when the message only changes the state, or
+    // plainly when it may end in a click (the dialog then runs its own code,
+    // perhaps a modal loop or a walk over the radio group, which must find
+    // the button visible; the state changes inside it are bracketed one by
+    // one as they reach the wrapper). Then painted from the skin.
+    LRESULT CallPrevForLook(UINT msg, WPARAM wParam, LPARAM lParam);
 };
 
 class TacBtnWnd : public TacButtonBaseWnd {

@@ -21,12 +21,21 @@ bool adapting = false;
 
 WrapperChoice StaticWrapper(unsigned style)
 {
-    if ((style & 3) == 3 || (style & 0xE) == 0xE)
+    switch (style & 0x1F) {
+    case 0x3:  // an icon
+    case 0xE:  // a bitmap
         return {K::Icon, "CHECKBOX"};
-    const unsigned low = style & 0x1F;
-    if ((style & 0xD) == 0xD || low == 5 || low == 6 || low == 11)
+    case 0x0:  // text, left, centred, right, simple, unwrapped
+    case 0x1:
+    case 0x2:
+    case 0xB:
+    case 0xC:
+        return {K::Static, "CHECKBOX"};
+    default:
+        // Rectangles, frames, etched lines, metafiles and owner-drawn
+        // statics draw what no text wrapper would: they keep their look.
         return {};
-    return {K::Static, "CHECKBOX"};
+    }
 }
 
 WrapperChoice ButtonWrapper(unsigned style)

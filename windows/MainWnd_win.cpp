@@ -363,6 +363,12 @@ LRESULT TacMainWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     if (!SkinActive())
         return CallPrevWndProc(msg, wParam, lParam);
+    if (msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX || msg == WM_CTLCOLORSTATIC) {
+        // A wrapped child with skin colours has its own answer.
+        TacMainWnd* child = FromWindow(reinterpret_cast<HWND>(lParam));
+        if (HBRUSH brush = child != nullptr ? child->ColorRequest(reinterpret_cast<HDC>(wParam)) : nullptr)
+            return reinterpret_cast<LRESULT>(brush);
+    }
     if (msg == SM_ALPHACMD) {
         LRESULT result = 0;
         if (HandleCommonCommand(wParam, lParam, result))

@@ -51,6 +51,12 @@ public:
     // wrapper holds.
     static TacMainWnd* FromWindow(HWND window);
 
+    // Answers the window's colour request (WM_CTLCOLOREDIT and the rest,
+    // which its parent receives): the text and background colours set in
+    // `dc` and the brush to fill with returned; null when the skin gives the
+    // window no colours of its own (the parent answers as it always does).
+    virtual HBRUSH ColorRequest(HDC /*dc*/) { return nullptr; }
+
     // Whether the window belongs to a standard dialog (its children are
     // drawn as the dialog's, not as a form's).
     bool InDialog = false;

@@ -6,6 +6,7 @@
 #include "engine/SkinCommand_win.h"
 #include "engine/SkinManager_win.h"
 #include "engine/WrapperLayout.h"
+#include "framework/Handles.h"
 #include "paint/Masks.h"
 #include "paint/Textures.h"
 #include "paint/Text_win.h"
@@ -180,6 +181,56 @@ void TacIconWnd::PaintContent(HDC cacheDC)
     }
     if (auto icon = reinterpret_cast<HICON>(SendMessageW(Handle(), STM_GETICON, 0, 0)))
         DrawIconEx(cacheDC, 0, 0, icon, 0, 0, 0, nullptr, DI_NORMAL);
+}
+
+// ---- link controls ----
+
+LRESULT TacLinkWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!SkinActive() || SkinData().SectionIndex < 0)
+        return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+    switch (msg) {
+    // The control repaints its links as focus and mouse move over them,
+    // without erasing: every paint draws the whole picture.
+    case WM_PAINT:
+        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
+    case WM_ERASEBKGND:
+        return 1;
+    default:
+        return TacStaticWnd::SkinWndProc(msg, wParam, lParam);
+    }
+}
+
+void TacLinkWnd::PaintContent(HDC cacheDC)
+{
+    const std::vector<LinkTextPiece> pieces = SplitLinkMarkup(CaptionUtf8());
+    if (pieces.empty())
+        return;
+    const TsCommonData& data = SkinData();
+    const bool enabled = IsWindowEnabled(Handle()) != FALSE;
+    LOGFONTW underlined{};
+    GetObjectW(WindowFont(), sizeof(underlined), &underlined);
+    underlined.lfUnderline = TRUE;
+    const TFontHandle linkFont(CreateFontIndirectW(&underlined));
+    const HGDIOBJ plainFont = GetCurrentObject(cacheDC, OBJ_FONT);
+    int x = 0;
+    for (const LinkTextPiece& piece : pieces) {
+        if (x >= WndSize.cx)
+            break;
+        SelectObject(cacheDC, piece.IsLink && linkFont ? linkFont.Get() : plainFont);
+        RECT measure{0, 0, 0, 0};
+        DrawTextUtf8(cacheDC, piece.Text, measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
+        RECT r{x, 0, WndSize.cx, WndSize.cy};
+        const UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS | DT_END_ELLIPSIS;
+        if (piece.IsLink && enabled) {
+            SetTextColor(cacheDC, GetSysColor(COLOR_HOTLIGHT));
+            DrawTextUtf8(cacheDC, piece.Text, r, flags);
+        } else {
+            DrawSectionText(cacheDC, piece.Text, data.Tables(), data.SectionIndex, enabled, false, flags, r);
+        }
+        x += measure.right - measure.left;
+    }
+    SelectObject(cacheDC, plainFont);
 }
 
 // ---- group boxes ----

@@ -35,6 +35,17 @@ protected:
     void PaintContent(HDC cacheDC) override;
 };
 
+// A link control: its text on the parent's picture, the links in the
+// system's link colour and underlined. Clicks stay the control's own.
+class TacLinkWnd : public TacStaticWnd {
+public:
+    using TacStaticWnd::TacStaticWnd;
+
+protected:
+    LRESULT SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void PaintContent(HDC cacheDC) override;
+};
+
 class TacGroupBoxWnd : public TacMainWnd {
 public:
     TacGroupBoxWnd(HWND window, TsCommonData* skinData) : TacMainWnd(window, skinData, "GROUPBOX") {}

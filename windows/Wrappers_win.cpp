@@ -27,6 +27,7 @@ std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, 
     case K::GroupBox: wrapper = Make<TacGroupBoxWnd>(window, data); break;
     case K::Sizer: wrapper = Make<TacSizerWnd>(window, data); break;
     case K::TransPanel: wrapper = Make<TacTransPanelWnd>(window, data); break;
+    case K::Link: wrapper = Make<TacLinkWnd>(window, data); break;
     default: return nullptr;
     }
     // The dialog hook's windows have no control of ours behind them.

@@ -93,5 +93,28 @@ TEST(GroupBoxBandTest, BandForTheCaptionHeldInsideTheBox)
     EXPECT_TRUE(GroupBoxBand(3, {50, 13}, true).Empty());
 }
 
+TEST(LinkMarkupTest, TextAndLinksWithoutTheirMarkup)
+{
+    using P = std::vector<LinkTextPiece>;
+    const struct {
+        const char* markup;
+        P expected;
+    } cases[] = {
+        {"", P{}},
+        {"plain", P{{"plain", false}}},
+        {"See <a href=\"x\">the site</a>.", P{{"See ", false}, {"the site", true}, {".", false}}},
+        {"<A>Upper</A> case", P{{"Upper", true}, {" case", false}}},
+        {"<a id=\"1\">one</a><a id=\"2\">two</a>", P{{"onetwo", true}}},
+        // An unclosed link runs to the end; a tag cut short is text.
+        {"go <a>on and on", P{{"go ", false}, {"on and on", true}}},
+        {"a <a href", P{{"a <a href", false}}},
+        // Angle brackets that open no link stay as they are.
+        {"1 < 2 <b>bold</b> </a>", P{{"1 < 2 <b>bold</b> </a>", false}}},
+        {"<a></a>", P{}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitLinkMarkup(c.markup), c.expected) << c.markup;
+}
+
 }  // namespace
 }  // namespace taramel

@@ -1,0 +1,391 @@
+// Standard windows inside a standard dialog, painted by their wrappers over
+// the wrappers test skin: read back from the screen, still working, back to
+// the system's look when the skin goes, and leaving nothing behind.
+#include "tests/wrappers/WrappersFixture.h"
+
+#include <commctrl.h>
+
+#include "engine/SkinCommand_win.h"
+#include "engine/SkinDelivery_win.h"
+#include "windows/CtrlAdapter_win.h"
+#include "windows/MainWnd_win.h"
+#include "windows/StaticWnd_win.h"
+#include "windows/WindowHook.h"
+#include "windows/Wrappers_win.h"
+
+namespace taramel::wrappers_test {
+namespace {
+
+using testsupport::Pump;
+using testsupport::PumpUntil;
+
+std::vector<int> clicked;
+// Whether each clicked button was visible when its dialog heard of the click
+// (the dialog may walk the radio group or run a modal loop right there).
+std::vector<bool> visibleAtClick;
+
+INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        clicked.push_back(LOWORD(wParam));
+        visibleAtClick.push_back(IsWindowVisible(reinterpret_cast<HWND>(lParam)) != FALSE);
+    }
+    return msg == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+TDialogTemplate EveryKind()
+{
+    TDialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 150, L"Обёртки");
+    t.Add(0x82, idText, SS_LEFT | SS_NOPREFIX, 40, 6, 170, 20, L"Текст & ещё");
+    t.Add(0x82, idIcon, SS_ICON, 8, 6, 20, 20, L"");
+    t.Add(0x80, idOk, BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 128, 50, 14, L"ОК");
+    t.Add(0x80, idCancel, BS_PUSHBUTTON | WS_TABSTOP, 160, 128, 50, 14, L"Отмена");
+    t.Add(0x80, idCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 16, 40, 80, 12, L"Флажок");
+    t.Add(0x80, idGroup, BS_GROUPBOX, 8, 58, 100, 50, L"Группа");
+    t.Add(0x80, idRadio1, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 16, 72, 80, 12, L"Один");
+    t.Add(0x80, idRadio2, BS_AUTORADIOBUTTON, 16, 88, 80, 12, L"Два");
+    t.Add(0x81, idEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 120, 40, 90, 14, L"");
+    t.Add(0x84, idGrip, SBS_SIZEGRIP | SBS_SIZEBOXBOTTOMRIGHTALIGN, 200, 138, 20, 12, L"");
+    t.Add(0x84, idScroll, SBS_HORZ, 120, 70, 90, 10, L"");
+    t.Add(0x80, idOwnerDraw, BS_OWNERDRAW, 120, 90, 40, 14, L"");
+    t.Add(0x82, idTabStatic, SS_LEFT | WS_TABSTOP, 170, 90, 40, 14, L"Таб");
+    return t;
+}
+
+class WrappedDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clicked.clear();
+        visibleAtClick.clear();
+        manager = std::make_unique<TsSkinManager>(nullptr);
+        manager->SetActive(false);
+        manager->SetSkinDirectory(SkinFolder());
+        manager->SetSkinName("Wrappers");
+        manager->SetActive(true);
+        ASSERT_TRUE(manager->SkinReady());
+    }
+    void TearDown() override
+    {
+        if (dialog != nullptr && IsWindow(dialog))
+            DestroyWindow(dialog);
+        Pump(20);
+        manager.reset();
+    }
+    HWND Open()
+    {
+        const TDialogTemplate t = EveryKind();
+        dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), t.Get(), nullptr, DialogProc, 0);
+        ShowWindow(dialog, SW_SHOW);
+        SetForegroundWindow(dialog);
+        SendMessageW(dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
+        Pump(60);
+        return dialog;
+    }
+    HWND Item(int id) const { return GetDlgItem(dialog, id); }
+    bool Wrapped(int id) const { return TacMainWnd::FromWindow(Item(id)) != nullptr; }
+    // A pixel of the left border's middle, as the screen shows it.
+    COLORREF LeftBorder(int id) const
+    {
+        const TScreenPixels p(Item(id));
+        return p.At(1, p.Height() / 2);
+    }
+
+    std::unique_ptr<TsSkinManager> manager;
+    HWND dialog = nullptr;
+};
+
+TEST(DialogChildWrapperTest, ClassAndStyleChooseTheWrapper)
+{
+    using K = TacWrapperKind;
+    struct Case {
+        const char* lowerClass;
+        unsigned style;
+        K kind;
+    };
+    const Case cases[] = {
+        {"button", BS_PUSHBUTTON, K::Button},
+        {"button", BS_DEFPUSHBUTTON, K::Button},
+        {"button", BS_AUTOCHECKBOX, K::CheckBox},
+        {"button", BS_AUTO3STATE, K::CheckBox},
+        {"button", BS_AUTORADIOBUTTON, K::CheckBox},
+        {"button", BS_GROUPBOX, K::GroupBox},
+        {"button", BS_OWNERDRAW, K::None},  // draws itself
+        {"static", SS_LEFT, K::Static},
+        {"static", SS_ICON, K::Icon},
+        {"static", SS_BITMAP, K::Icon},
+        {"static", SS_CENTER, K::Static},
+        {"static", SS_SIMPLE, K::Static},
+        {"static", SS_ETCHEDHORZ, K::None},  // lines and frames draw no text
+        {"static", SS_BLACKFRAME, K::None},
+        {"static", SS_GRAYRECT, K::None},
+        {"static", SS_OWNERDRAW, K::None},
+        {"scrollbar", SBS_SIZEGRIP, K::Sizer},
+        {"scrollbar", SBS_SIZEBOX, K::Sizer},
+        {"scrollbar", SBS_HORZ, K::None},  // a real scroll bar is no grip
+        {"scrollbar", SBS_VERT, K::None},
+        {"#32770", 0, K::TransPanel},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogChildWrapper(c.lowerClass, c.style, true).Kind, c.kind) << c.lowerClass << " " << c.style;
+}
+
+TEST(StaticTextFlagsTest, TheStaticsOwnStylesAreKept)
+{
+    struct Case {
+        unsigned style, exStyle;
+        UINT has, hasNot;
+    };
+    const Case cases[] = {
+        {SS_LEFT, 0, DT_WORDBREAK | DT_EXPANDTABS, DT_NOPREFIX | DT_CENTER | DT_RIGHT},
+        {SS_LEFT | SS_NOPREFIX, 0, DT_NOPREFIX, 0},  // a message box's "&" stays an "&"
+        {SS_CENTER, 0, DT_CENTER | DT_WORDBREAK, DT_RIGHT},
+        {SS_RIGHT, 0, DT_RIGHT | DT_WORDBREAK, DT_CENTER},
+        {SS_LEFT, WS_EX_RIGHT, DT_RIGHT, 0},
+        {SS_LEFTNOWORDWRAP, 0, 0, DT_WORDBREAK},
+        {SS_SIMPLE, 0, DT_SINGLELINE, DT_WORDBREAK},
+        {SS_LEFT | SS_ENDELLIPSIS, 0, DT_END_ELLIPSIS, DT_NOCLIP},
+    };
+    for (const Case& c : cases) {
+        const UINT flags = TacStaticWnd::TextFlags(c.style, c.exStyle);
+        EXPECT_EQ(flags & c.has, c.has) << std::hex << c.style;
+        EXPECT_EQ(flags & c.hasNot, 0u) << std::hex << c.style;
+    }
+}
+
+TEST_F(WrappedDialog, EveryKindIsWrappedAndAnswersAsSkinned)
+{
+    Open();
+    for (int id : {idText, idIcon, idOk, idCancel, idCheck, idRadio1, idRadio2, idGroup, idGrip}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Wrapped(id));
+        EXPECT_NE(GetPropW(Item(id), L"ACSBSC"), nullptr);
+        EXPECT_TRUE(AskWindow(Item(id), CMD_IS_SKINNED));
+    }
+    // What draws itself and what is no grip keep the system's look.
+    for (int id : {idScroll, idOwnerDraw})
+        EXPECT_FALSE(Wrapped(id)) << id;
+    // A static that takes the focus is held but left to draw itself.
+    EXPECT_TRUE(Wrapped(idTabStatic));
+    EXPECT_EQ(TScreenPixels(Item(idTabStatic)).Count(kStaticText), 0);
+}
+
+TEST_F(WrappedDialog, ButtonsShowTheirStateInTheSkinsBorder)
+{
+    Open();
+    SetFocus(Item(idCheck));
+    Pump(30);
+    // The default button is emphasised, the other one is not.
+    EXPECT_EQ(LeftBorder(idOk), kButtonBorder[1]);
+    EXPECT_EQ(LeftBorder(idCancel), kButtonBorder[0]);
+    // Held down: the pressed look, drawn by the wrapper, not the system.
+    SendMessageW(Item(idCancel), BM_SETSTATE, TRUE, 0);
+    Pump(20);
+    EXPECT_EQ(LeftBorder(idCancel), kButtonBorder[2]);
+    SendMessageW(Item(idCancel), BM_SETSTATE, FALSE, 0);
+    Pump(20);
+    EXPECT_EQ(LeftBorder(idCancel), kButtonBorder[0]);
+    // Focus moves the emphasis with it.
+    SetFocus(Item(idCancel));
+    Pump(30);
+    EXPECT_EQ(LeftBorder(idCancel), kButtonBorder[1]);
+}
+
+TEST_F(WrappedDialog, MarksFollowTheCheckStateAndKind)
+{
+    Open();
+    SetFocus(Item(idOk));
+    Pump(30);
+    const TScreenPixels box(Item(idCheck));
+    EXPECT_GT(box.Count(kBoxUnchecked[0]), 100);
+    EXPECT_EQ(box.Count(kRadioUnchecked[0]), 0);
+    const TScreenPixels radio(Item(idRadio1));
+    EXPECT_GT(radio.Count(kRadioUnchecked[0]), 100);
+    EXPECT_EQ(radio.Count(kBoxUnchecked[0]), 0);
+
+    // A click (the window's own handling) checks the box and notifies the
+    // dialog; the mark follows.
+    RECT r;
+    GetClientRect(Item(idCheck), &r);
+    SendMessageW(Item(idCheck), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, r.bottom / 2));
+    SendMessageW(Item(idCheck), WM_LBUTTONUP, 0, MAKELPARAM(5, r.bottom / 2));
+    Pump(30);
+    EXPECT_EQ(SendMessageW(Item(idCheck), BM_GETCHECK, 0, 0), BST_CHECKED);
+    ASSERT_FALSE(clicked.empty());
+    EXPECT_EQ(clicked.back(), idCheck);
+    const TScreenPixels checked(Item(idCheck));
+    EXPECT_EQ(checked.Count(kBoxUnchecked[0]) + checked.Count(kBoxUnchecked[1]), 0);
+    EXPECT_GT(checked.Count(kBoxChecked[0]) + checked.Count(kBoxChecked[1]) + checked.Count(kBoxChecked[2]), 100);
+
+    // An automatic radio group: checking the second clears the first.
+    SendMessageW(Item(idRadio2), BM_CLICK, 0, 0);
+    Pump(30);
+    EXPECT_GT(TScreenPixels(Item(idRadio1)).Count(kRadioUnchecked[0]) +
+                  TScreenPixels(Item(idRadio1)).Count(kRadioUnchecked[1]),
+              100);
+    const TScreenPixels second(Item(idRadio2));
+    EXPECT_GT(second.Count(kRadioChecked[0]) + second.Count(kRadioChecked[1]) + second.Count(kRadioChecked[2]), 100);
+    for (bool visible : visibleAtClick)
+        EXPECT_TRUE(visible);
+}
+
+TEST_F(WrappedDialog, StaticsGroupBoxAndGripAreDrawnFromTheSkin)
+{
+    Open();
+    EXPECT_GT(TScreenPixels(Item(idText)).Count(kStaticText), 10);
+    const TScreenPixels group(Item(idGroup));
+    EXPECT_EQ(group.At(0, group.Height() - 5), kGroupBorder);
+    EXPECT_EQ(group.At(group.Width() - 1, group.Height() - 5), kGroupBorder);
+    EXPECT_GT(TScreenPixels(Item(idGrip)).Count(kGrip), 50);
+    // The icon static still shows its icon over the dialog's face.
+    SendMessageW(Item(idIcon), STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_INFORMATION)), 0);
+    Pump(20);
+    const TScreenPixels icon(Item(idIcon));
+    const COLORREF face = icon.At(icon.Width() - 1, icon.Height() - 1);
+    EXPECT_LT(icon.Count(face), icon.Width() * icon.Height() - 50);
+}
+
+TEST_F(WrappedDialog, DialogKeepsWorkingTypingAndTabbing)
+{
+    Open();
+    SetFocus(Item(idEdit));
+    for (wchar_t c : std::wstring(L"Абв"))
+        SendMessageW(Item(idEdit), WM_CHAR, c, 1);
+    wchar_t text[16] = {};
+    GetWindowTextW(Item(idEdit), text, 16);
+    EXPECT_STREQ(text, L"Абв");
+    // Tab goes on to the next stop, a wrapped button, which then clicks on
+    // the space bar.
+    SendMessageW(dialog, WM_NEXTDLGCTL, 0, FALSE);
+    Pump(20);
+    const HWND focused = GetFocus();
+    EXPECT_NE(focused, Item(idEdit));
+    SetFocus(Item(idCancel));
+    SendMessageW(Item(idCancel), WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageW(Item(idCancel), WM_KEYUP, VK_SPACE, 0xC0000001);
+    Pump(20);
+    ASSERT_FALSE(clicked.empty());
+    EXPECT_EQ(clicked.back(), idCancel);
+}
+
+TEST_F(WrappedDialog, PrintOfAWrappedButtonGivesTheSkinnedPicture)
+{
+    Open();
+    RECT r;
+    GetClientRect(Item(idCancel), &r);
+    testsupport::TPixelCanvas canvas(r.right, r.bottom);
+    SendMessageW(Item(idCancel), WM_PRINT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+    const auto pixels = canvas.Pixels();
+    EXPECT_EQ(pixels.at(static_cast<std::size_t>(r.bottom / 2 * r.right + 1)), kButtonBorder[0]);
+}
+
+TEST_F(WrappedDialog, SkinOffGivesTheSystemsLookBack)
+{
+    Open();
+    ASSERT_EQ(LeftBorder(idCancel), kButtonBorder[0]);
+    manager->SetActive(false);
+    Pump(40);
+    for (int id : {idText, idOk, idCancel, idCheck, idRadio1, idGroup, idGrip}) {
+        EXPECT_EQ(GetPropW(Item(id), L"ACSBSC"), nullptr) << id;
+        EXPECT_FALSE(AskWindow(Item(id), CMD_IS_SKINNED)) << id;
+    }
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(20);
+    EXPECT_NE(LeftBorder(idCancel), kButtonBorder[0]);
+    EXPECT_EQ(TScreenPixels(Item(idCheck)).Count(kBoxUnchecked[0]), 0);
+    // The buttons still work for the dialog.
+    SendMessageW(Item(idOk), BM_CLICK, 0, 0);
+    ASSERT_FALSE(clicked.empty());
+    EXPECT_EQ(clicked.back(), idOk);
+}
+
+TEST_F(WrappedDialog, DestroyedDialogLeavesNoWrapperOnItsWindows)
+{
+    Open();
+    const HWND button = Item(idOk);
+    TacMainWnd* wrapper = TacMainWnd::FromWindow(button);
+    ASSERT_NE(wrapper, nullptr);
+    DestroyWindow(dialog);
+    dialog = nullptr;
+    // The provider and its wrappers go at the next destroy notification.
+    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    DestroyWindow(other);
+    Pump(20);
+    for (TacProvider* p : *HookProviders())
+        if (p != nullptr)
+            EXPECT_TRUE(IsWindow(p->Window()));
+}
+
+// A subclass put on the window after the wrapper's stays in the chain when
+// the wrapper lets the window go, and the window keeps working through it.
+int laterCalls = 0;
+LRESULT CALLBACK LaterSubclass(HWND window, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    ++laterCalls;
+    return DefSubclassProc(window, msg, wParam, lParam);
+}
+
+TEST_F(WrappedDialog, DetachNeverCutsOutALaterSubclass)
+{
+    Open();
+    const HWND button = Item(idCancel);
+    HWND parent = GetParent(button);
+    TsCommonData data(nullptr, TControlClass::AdapterItem);
+    // Wrapped again by hand over a plain window of the same kind.
+    HWND plain = CreateWindowExW(0, L"BUTTON", L"x", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 40, 20, parent,
+                                 nullptr, nullptr, nullptr);
+    auto wrapper = MakeWrapper(TacWrapperKind::Button, plain, data);
+    ASSERT_NE(wrapper, nullptr);
+    SetWindowSubclass(plain, LaterSubclass, 7, 0);
+    wrapper.reset();
+    laterCalls = 0;
+    SendMessageW(plain, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"y"));
+    EXPECT_GT(laterCalls, 0);
+    EXPECT_EQ(GetPropW(plain, L"ACSBSC"), nullptr);
+    RemoveWindowSubclass(plain, LaterSubclass, 7);
+    DestroyWindow(plain);
+}
+
+TEST_F(WrappedDialog, ManyAttachCyclesAndDialogsLeaveNothingBehind)
+{
+    Open();
+    HWND plain = CreateWindowExW(0, L"BUTTON", L"Кнопка", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 60, 20,
+                                 dialog, nullptr, nullptr, nullptr);
+    TsCommonData data(nullptr, TControlClass::AdapterItem);
+    auto cycle = [&] {
+        auto wrapper = MakeWrapper(TacWrapperKind::Button, plain, data);
+        RedrawWindow(plain, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    };
+    for (int i = 0; i < 20; ++i)
+        cycle();
+    const TObjectCounts before = TObjectCounts::Take();
+    for (int i = 0; i < 1000; ++i)
+        cycle();
+    TObjectCounts after = TObjectCounts::Take();
+    EXPECT_LE(after.gdi, before.gdi + 2);
+    EXPECT_LE(after.user, before.user + 2);
+    EXPECT_LE(after.handles, before.handles + 2);
+    DestroyWindow(plain);
+    DestroyWindow(dialog);
+    dialog = nullptr;
+    Pump(20);
+
+    auto openClose = [&] {
+        Open();
+        DestroyWindow(dialog);
+        dialog = nullptr;
+        Pump(5);
+    };
+    for (int i = 0; i < 5; ++i)
+        openClose();
+    const TObjectCounts start = TObjectCounts::Take();
+    for (int i = 0; i < 200; ++i)
+        openClose();
+    after = TObjectCounts::Take();
+    EXPECT_LE(after.gdi, start.gdi + 4);
+    EXPECT_LE(after.user, start.user + 4);
+    EXPECT_LE(after.handles, start.handles + 4);
+}
+
+}  // namespace
+}  // namespace taramel::wrappers_test
