@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "engine/ControlPaint_win.h"
 #include "engine/SkinCommand_win.h"
 #include "engine/SkinManager_win.h"
@@ -210,8 +212,6 @@ void TacScrollWnd::Notify(TScrollOrientation o, TScrollCode code, int position)
         SetScrollInfo(w, o == soVertical ? SB_VERT : SB_HORZ, &si, FALSE);
     }
     const ScrollMessageParams m = PackScrollMessage(code, position, whole);
-    ReadInfos();
-    const std::array<ScrollInfo, 2> before{bars_[0].Info, bars_[1].Info};
     ++noRepaint_;
     SendMessageW(w, message, static_cast<WPARAM>(m.WParam), static_cast<LPARAM>(m.LParam));
     --noRepaint_;
@@ -220,11 +220,11 @@ void TacScrollWnd::Notify(TScrollOrientation o, TScrollCode code, int position)
     SendMessageW(w, SM_ALPHACMD, MakeSkinWParam(CMD_END_SCROLL), packed);
     if (Detached())
         return;
-    // A window that moved its scroll state had the system draw its own bar
-    // over ours; one that did not (a drag step the window only follows)
-    // leaves the bar as the tracker painted it.
-    ReadInfos();
-    if (framePending_ || !SameState(before[0], bars_[0].Info) || !SameState(before[1], bars_[1].Info)) {
+    // A window that sets its scroll state with a redraw (as windows do on
+    // these notifications, even to the same value) has the system draw its
+    // own bar over ours.
+    RepaintBar(o);
+    if (framePending_) {
         framePending_ = false;
         PaintBars();
     }
@@ -232,6 +232,11 @@ void TacScrollWnd::Notify(TScrollOrientation o, TScrollCode code, int position)
 
 void TacScrollWnd::RepaintBar(TScrollOrientation o)
 {
+    if (batch_ > 0) {
+        // Painted once when the mouse event or tick is handled.
+        repaint_[o] = true;
+        return;
+    }
     if (Detached() || !IsWindowVisible(Handle()) || !bars_[o].Shown)
         return;
     WindowDc dc(Handle());
@@ -288,16 +293,16 @@ void TacScrollWnd::PaintBar(HDC dc, TScrollOrientation o)
 
 bool TacScrollWnd::GripInCorner()
 {
-    // Only a control whose corner meets the bottom-right corner of its
-    // top-level parent's client area stands where a size grip belongs.
+    // Only a control whose bottom-right corner meets the bottom-right corner
+    // of its top-level parent's client area stands where a size grip
+    // belongs (the control's own border does not move it away from there).
     HWND parent = GetParent(Handle());
     if (parent == nullptr || (GetWindowLongPtrW(parent, GWL_STYLE) & WS_CHILD) != 0)
         return false;
-    const ScrollBarRects r = Rects();
     RECT window{}, client{};
     GetWindowRect(Handle(), &window);
     GetClientRect(parent, &client);
-    POINT corner{window.left + r.Corner.Right, window.top + r.Corner.Bottom};
+    POINT corner{window.right, window.bottom};
     ScreenToClient(parent, &corner);
     return corner.x == client.right && corner.y == client.bottom;
 }
@@ -411,12 +416,27 @@ LRESULT TacScrollWnd::OnNcPaint(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+template <typename F>
+void TacScrollWnd::Batched(F&& handle)
+{
+    ++batch_;
+    handle();
+    if (--batch_ > 0)
+        return;
+    for (TacScrollBar& b : bars_)
+        if (std::exchange(repaint_[b.Orientation], false) && !Detached() && IsWindow(Handle()))
+            RepaintBar(b.Orientation);
+}
+
 LRESULT TacScrollWnd::OnTimer(WPARAM wParam, LPARAM lParam)
 {
     for (int t = 0; t < stTimerCount; ++t)
         if (wParam == TimerId(static_cast<TScrollTimer>(t))) {
-            if (!ThreadScrollTracker().Timer(*this, static_cast<TScrollTimer>(t)))
-                StopTimer(static_cast<TScrollTimer>(t));
+            const auto timer = static_cast<TScrollTimer>(t);
+            Batched([&] {
+                if (!ThreadScrollTracker().Timer(*this, timer))
+                    StopTimer(timer);
+            });
             return 0;
         }
     return PassOn(WM_TIMER, wParam, lParam);
@@ -430,7 +450,11 @@ LRESULT TacScrollWnd::PassOn(UINT msg, WPARAM wParam, LPARAM lParam)
     if (noRepaint_ > 0 || Detached() || !IsWindow(w) || !IsWindowVisible(w))
         return result;
     ReadInfos();
-    if (!SameState(before[0], bars_[0].Info) || !SameState(before[1], bars_[1].Info))
+    // Scrolling the window's own way (keys, the wheel, a program sending
+    // itself scroll messages) ends in a redrawing set of the scroll state,
+    // whether or not the state moved.
+    const bool scrolled = msg == WM_VSCROLL || msg == WM_HSCROLL || msg == WM_MOUSEWHEEL || msg == WM_MOUSEHWHEEL;
+    if (scrolled || !SameState(before[0], bars_[0].Info) || !SameState(before[1], bars_[1].Info))
         PaintBars();
     return result;
 }
@@ -470,15 +494,26 @@ LRESULT TacScrollWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_NCPAINT:
         return OnNcPaint(wParam, lParam);
     case WM_NCMOUSEMOVE:
-        if (wParam == HTHSCROLL || wParam == HTVSCROLL)
-            tracker.NonClientMouseMove(*this, wParam == HTVSCROLL ? soVertical : soHorizontal,
-                                       ScreenToWindowPoint(lParam));
+        if (wParam == HTHSCROLL || wParam == HTVSCROLL) {
+            Batched([&] {
+                tracker.NonClientMouseMove(*this, wParam == HTVSCROLL ? soVertical : soHorizontal,
+                                           ScreenToWindowPoint(lParam));
+            });
+            return CallWithoutBarStyles(msg, wParam, lParam);
+        }
         break;
+    case WM_NCMOUSELEAVE:
+    case WM_NCACTIVATE:
+        // The system hot-tracks its own bars and draws them with the frame:
+        // it must not see them here.
+        return CallWithoutBarStyles(msg, wParam, lParam);
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
         // The system's own tracking loop would draw its bars: never let it start.
         if (wParam == HTHSCROLL || wParam == HTVSCROLL) {
-            tracker.Press(*this, wParam == HTVSCROLL ? soVertical : soHorizontal, ScreenToWindowPoint(lParam));
+            Batched([&] {
+                tracker.Press(*this, wParam == HTVSCROLL ? soVertical : soHorizontal, ScreenToWindowPoint(lParam));
+            });
             return 0;
         }
         // The grip in the corner sizes the form it stands for, not this
@@ -506,20 +541,22 @@ LRESULT TacScrollWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
         if (tracker.Pressing(*this)) {
             POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             ClientToScreen(Handle(), &p);
-            tracker.MouseMove(*this, ScreenToWindowPoint(MAKELPARAM(p.x, p.y)));
+            Batched([&] { tracker.MouseMove(*this, ScreenToWindowPoint(MAKELPARAM(p.x, p.y))); });
             return 0;
         }
         break;
     case WM_LBUTTONUP:
         // The window never saw the press on its bar, so the release is ours.
-        if (tracker.Release(*this))
+        if (tracker.Pressing(*this)) {
+            Batched([&] { tracker.Release(*this); });
             return 0;
+        }
         break;
     case WM_CAPTURECHANGED:
         // Another window took the mouse mid-press: the press ends as a release.
         if (tracker.Pressing(*this) && reinterpret_cast<HWND>(lParam) != Handle()) {
             captured_ = false;
-            tracker.Release(*this);
+            Batched([&] { tracker.Release(*this); });
         }
         break;
     default:

@@ -69,6 +69,11 @@ private:
     LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
     LRESULT OnSkinCommand(WPARAM wParam, LPARAM lParam);
+    // Runs the tracker's handling of one mouse event or tick, painting each
+    // bar it asked to repaint once at the end (after the window handled the
+    // notifications it got, which may have drawn the system's bar).
+    template <typename F>
+    void Batched(F&& handle);
     // The window's own handling of a frame message with the bar styles
     // hidden from it, so that the system neither reserves nor draws bars.
     LRESULT CallWithoutBarStyles(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -93,6 +98,8 @@ private:
     bool captured_ = false;
     bool framePending_ = false;  // a frame paint came while painting was held
     bool skinnedFrame_ = false;  // the last frame calculation took the room itself
+    int batch_ = 0;
+    std::array<bool, 2> repaint_{};
 };
 
 // Fills the slot through which controls ask for skinned scroll bars.

@@ -29,6 +29,7 @@ struct TScrollNote {
     int code = 0;
     int position = 0;  // the high word of wParam
     LPARAM lParam = 0;
+    ULONGLONG at = 0;  // when it came, in milliseconds
     bool operator==(const TScrollNote& o) const
     {
         return message == o.message && code == o.code && position == o.position && lParam == o.lParam;
@@ -50,14 +51,26 @@ inline std::string Describe(const std::vector<TScrollNote>& notes)
 struct TScrolledState {
     std::vector<TScrollNote> notes;
     bool destroyOnNote = false;
+    std::vector<UINT_PTR> timers;  // the ids of the window's own timer ticks
+    bool scrollOnTimer = false;    // each tick moves the vertical position by one
 };
 
 inline LRESULT CALLBACK ScrolledProc(HWND w, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     auto* state = reinterpret_cast<TScrolledState*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+    if (msg == WM_TIMER && state != nullptr) {
+        state->timers.push_back(wParam);
+        if (state->scrollOnTimer) {
+            SCROLLINFO si{sizeof(si), SIF_POS, 0, 0, 0, 0, 0};
+            GetScrollInfo(w, SB_VERT, &si);
+            si.nPos += 1;
+            SetScrollInfo(w, SB_VERT, &si, TRUE);
+        }
+        return 0;
+    }
     if ((msg == WM_VSCROLL || msg == WM_HSCROLL) && state != nullptr) {
         const int code = LOWORD(wParam);
-        state->notes.push_back({msg, code, static_cast<int>(HIWORD(wParam)), lParam});
+        state->notes.push_back({msg, code, static_cast<int>(HIWORD(wParam)), lParam, GetTickCount64()});
         if (state->destroyOnNote) {
             DestroyWindow(w);
             return 0;

@@ -6,6 +6,7 @@
 // system's bars back; attaching and detaching leaves no objects behind.
 #include "tests/scrollbars/ScrollFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/ScrollTracking.h"
@@ -176,11 +177,16 @@ TEST_F(SameInput, HeldArrowRepeatsAtOnceAfter300MsThenEvery55Ms)
             EXPECT_EQ((*notes)[i].code, SB_LINEDOWN) << Describe(*notes);
         EXPECT_EQ(notes->back().code, SB_ENDSCROLL);
     }
-    // At once, at 300 ms, then every 55 ms of the 700 ms held: 1 + 1 + 7,
-    // give or take the timers' slack.
-    const int steps = static_cast<int>(skinnedState.notes.size()) - 1;
-    EXPECT_GE(steps, 6) << Describe(skinnedState.notes);
-    EXPECT_LE(steps, 10) << Describe(skinnedState.notes);
+    // At once, 300 ms later, then every 55 ms. Timers come late on a busy
+    // machine, never early, so only the least gaps are pinned here (the
+    // tracker's own tests pin the pace on a clock of their own).
+    const auto& notes = skinnedState.notes;
+    ASSERT_GE(notes.size(), 4u);
+    const auto gap = [&](std::size_t i) { return static_cast<int>(notes[i].at - notes[i - 1].at); };
+    EXPECT_GE(gap(1), 290);
+    for (std::size_t i = 2; i + 1 < notes.size(); ++i)
+        EXPECT_GE(gap(i), 45) << i;
+    EXPECT_LE(notes.size() - 1, 10u) << Describe(notes);
 }
 
 class SkinnedLook : public ScrolledWindows {
@@ -317,6 +323,71 @@ TEST_F(SkinnedLook, AnyScrollStateIsDrawnAndOperated)
         }
         ASSERT_TRUE(IsWindow(skinned));
     }
+}
+
+TEST_F(SkinnedLook, TheWindowsOwnTimersKeepTheirIdsAndRepaintNothingUnchanged)
+{
+    // A mark drawn over the bar's track shows whether the bar was painted
+    // again.
+    auto mark = [&] {
+        const RECT bar = VertBar(skinned);
+        HDC dc = GetWindowDC(skinned);
+        const RECT r{bar.left, bar.top + 80, bar.right, bar.top + 90};
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        ReleaseDC(skinned, dc);
+        GdiFlush();
+    };
+    // The ids a window might pick for itself, the wrapper's own among them
+    // in a simpler design, ticking while an arrow is held.
+    const POINT p = OnVertBar(skinned, 4);
+    SetCursorPos(p.x, p.y);
+    SendMessageW(skinned, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(p.x, p.y));
+    for (UINT_PTR id : {UINT_PTR{1}, UINT_PTR{0xFFF2}, UINT_PTR{0xFFFD}, UINT_PTR{0xFFFE}})
+        SetTimer(skinned, id, 20, nullptr);
+    Pump(500);
+    SendMessageW(skinned, WM_LBUTTONUP, 0, 0);
+    for (UINT_PTR id : {UINT_PTR{1}, UINT_PTR{0xFFF2}, UINT_PTR{0xFFFD}, UINT_PTR{0xFFFE}})
+        EXPECT_NE(std::count(skinnedState.timers.begin(), skinnedState.timers.end(), id), 0) << id;
+    // The held arrow went on repeating beside them (the position is held at
+    // 0 by the range, so count the notifications).
+    EXPECT_GE(skinnedState.notes.size(), 4u) << Describe(skinnedState.notes);
+
+    // Ticks that change nothing leave the bar alone; a tick that scrolls
+    // has it painted.
+    MouseFromAnotherThread([] { MovePointer(5, 700); });
+    testsupport::PumpUntil([] { return ThreadScrollTracker().Idle(); }, 2000);
+    ASSERT_TRUE(ThreadScrollTracker().Idle());
+    Pump(100);
+    mark();
+    Pump(200);
+    EXPECT_EQ(VertAt(85), 0u);
+    skinnedState.scrollOnTimer = true;
+    Pump(200);
+    EXPECT_NE(VertAt(85), 0u);
+    for (UINT_PTR id : {UINT_PTR{1}, UINT_PTR{0xFFF2}, UINT_PTR{0xFFFD}, UINT_PTR{0xFFFE}})
+        KillTimer(skinned, id);
+}
+
+TEST_F(SkinnedLook, GripInTheCornerOnlyWhereTheFormsCornerIs)
+{
+    RECT hostClient;
+    GetClientRect(host, &hostClient);
+    RECT window;
+    GetWindowRect(skinned, &window);
+    const int corner = GetSystemMetrics(SM_CXVSCROLL);
+    const POINT inCorner{window.right - 3, window.bottom - 3};
+    EXPECT_NE(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(inCorner.x, inCorner.y)), HTBOTTOMRIGHT);
+    EXPECT_EQ(TScreenPixels(skinned).At(kWidth - 3, kHeight - 3), 0xFFFFFFu);
+    // Moved to the host's bottom-right corner, the square shows the grip.
+    SetWindowPos(skinned, nullptr, hostClient.right - kWidth, hostClient.bottom - kHeight, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    RedrawWindow(skinned, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(50);
+    GetWindowRect(skinned, &window);
+    EXPECT_EQ(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(window.right - 3, window.bottom - 3)), HTBOTTOMRIGHT);
+    const TScreenPixels pixels(skinned);
+    EXPECT_EQ(pixels.At(kWidth - 3, kHeight - 3), 0x00EE00u);
+    EXPECT_EQ(pixels.At(kWidth - 2 - corner + 1, kHeight - 2 - corner + 1), 0xFFFFFFu);
 }
 
 class GoneMidway : public ScrolledWindows {
