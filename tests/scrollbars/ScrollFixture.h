@@ -16,6 +16,7 @@
 
 #include "engine/ControlSkinState.h"
 #include "engine/ScrollTracking.h"
+#include "engine/SkinCommand_win.h"
 #include "engine/SkinManager_win.h"
 #include "engine/WindowWrapper_win.h"
 #include "tests/support/MessagePump.h"
@@ -53,11 +54,14 @@ struct TScrolledState {
     bool destroyOnNote = false;
     std::vector<UINT_PTR> timers;  // the ids of the window's own timer ticks
     bool scrollOnTimer = false;    // each tick moves the vertical position by one
+    bool wholePositions = false;   // takes positions beyond 16 bits through lParam
 };
 
 inline LRESULT CALLBACK ScrolledProc(HWND w, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     auto* state = reinterpret_cast<TScrolledState*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+    if (msg == SM_ALPHACMD && state != nullptr && state->wholePositions && SkinCommandOf(wParam) == CMD_BEGIN_SCROLL)
+        return 1;
     if (msg == WM_TIMER && state != nullptr) {
         state->timers.push_back(wParam);
         if (state->scrollOnTimer) {
@@ -85,7 +89,7 @@ inline LRESULT CALLBACK ScrolledProc(HWND w, UINT msg, WPARAM wParam, LPARAM lPa
         case SB_PAGEUP: pos -= static_cast<int>(si.nPage); break;
         case SB_PAGEDOWN: pos += static_cast<int>(si.nPage); break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: pos = si.nTrackPos; break;
+        case SB_THUMBPOSITION: pos = state->wholePositions ? static_cast<int>(lParam) : si.nTrackPos; break;
         default: return 0;
         }
         SCROLLINFO set{sizeof(set), SIF_POS, 0, 0, 0, pos, 0};

@@ -184,9 +184,40 @@ TEST_F(SameInput, HeldArrowRepeatsAtOnceAfter300MsThenEvery55Ms)
     ASSERT_GE(notes.size(), 4u);
     const auto gap = [&](std::size_t i) { return static_cast<int>(notes[i].at - notes[i - 1].at); };
     EXPECT_GE(gap(1), 290);
+    // A late tick leaves the next one less of a wait: the repeats are
+    // counted from the first.
     for (std::size_t i = 2; i + 1 < notes.size(); ++i)
-        EXPECT_GE(gap(i), 45) << i;
+        EXPECT_GE(static_cast<int>(notes[i].at - notes[1].at), 55 * static_cast<int>(i - 1) - 10) << i;
     EXPECT_LE(notes.size() - 1, 10u) << Describe(notes);
+}
+
+TEST_F(ScrolledWindows, PositionsBeyond16BitsReachAWindowThatTakesThemWhole)
+{
+    // The thumb dragged to the end of a range of 200001 positions: a window
+    // that answers the begin command with 1 gets the whole position in
+    // lParam (its low 16 bits in wParam); any other the position held to
+    // 0xFFFF in wParam, and the whole one from the scroll state.
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "whole" : "held");
+        skinnedState = {};
+        skinnedState.wholePositions = whole;
+        SetRange(skinned, SB_VERT, 0, 200000, 1000, 0);
+        const int a = GetSystemMetrics(SM_CXVSCROLL), t = VertBarLength(skinned) - 2 * a;
+        const POINT press = OnVertBar(skinned, a + MulDiv(1000, t, 200001) / 2 + 5);
+        POINT client = press;
+        ScreenToClient(skinned, &client);
+        SendMessageW(skinned, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(press.x, press.y));
+        SendMessageW(skinned, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.x, client.y + 1000));
+        SendMessageW(skinned, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y + 1000));
+        ASSERT_EQ(skinnedState.notes.size(), 3u) << Describe(skinnedState.notes);
+        const TScrollNote& track = skinnedState.notes[0];
+        EXPECT_EQ(track.code, SB_THUMBTRACK);
+        EXPECT_EQ(track.position, whole ? (199001 & 0xFFFF) : 0xFFFF);
+        EXPECT_EQ(track.lParam, whole ? 199001 : 0);
+        EXPECT_EQ(skinnedState.notes[1].code, SB_THUMBPOSITION);
+        EXPECT_EQ(skinnedState.notes[1].lParam, whole ? 199001 : 0);
+        EXPECT_EQ(Pos(skinned, SB_VERT), 199001);
+    }
 }
 
 class SkinnedLook : public ScrolledWindows {
