@@ -144,7 +144,9 @@ bool TacProvider::WrapOneChild(HWND window)
         return true;
     const auto style = static_cast<unsigned>(GetWindowLongW(window, GWL_STYLE));
     const WrapperChoice choice =
-        DialogChildWrapper(Lower(ClassNameOf(window)), style, IsWindowVisible(window) != FALSE);
+        // The window's own visible style: while the dialog itself is still
+        // hidden (it is adopted as it activates) no child counts as visible.
+        DialogChildWrapper(Lower(ClassNameOf(window)), style, (style & WS_VISIBLE) != 0);
     if (choice.Kind == TacWrapperKind::None || !WrapperMaker())
         return true;
     auto data = std::make_unique<TsCommonData>(nullptr, TControlClass::AdapterItem);

@@ -1,6 +1,8 @@
 #include "windows/Wrappers_win.h"
 
 #include "windows/ButtonWnd_win.h"
+#include "windows/ComboBoxWnd_win.h"
+#include "windows/EditWnd_win.h"
 #include "windows/StaticWnd_win.h"
 
 namespace taramel {
@@ -28,11 +30,24 @@ std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, 
     case K::Sizer: wrapper = Make<TacSizerWnd>(window, data); break;
     case K::TransPanel: wrapper = Make<TacTransPanelWnd>(window, data); break;
     case K::Link: wrapper = Make<TacLinkWnd>(window, data); break;
+    case K::Edit:
+    case K::EditDialog:
+    case K::ListView:
+    case K::ListViewDialog:
+    case K::TreeView:
+    case K::TreeViewDialog: wrapper = Make<TacEditWnd>(window, data); break;
+    case K::ComboBox:
+    case K::ComboBoxDialog: wrapper = Make<TacComboBoxWnd>(window, data); break;
+    case K::Spin: wrapper = Make<TacSpinWnd>(window, data); break;
     default: return nullptr;
     }
     // The dialog hook's windows have no control of ours behind them.
     wrapper->InDialog = data.OwnerControl() == nullptr;
-    wrapper->Attach();
+    // Windows with scroll bars hand them to the skin as they are taken over.
+    if (auto* scrolled = dynamic_cast<TacScrollWnd*>(wrapper.get()))
+        scrolled->AttachWithBars(true);
+    else
+        wrapper->Attach();
     if (wrapper->Detached())
         return nullptr;
     return wrapper;

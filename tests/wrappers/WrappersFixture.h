@@ -21,7 +21,7 @@ namespace taramel::wrappers_test {
 // Ids of the dialog's children.
 enum : int {
     idText = 101, idIcon, idOk, idCancel, idCheck, idRadio1, idRadio2, idGroup, idEdit, idGrip, idScroll,
-    idOwnerDraw, idTabStatic,
+    idOwnerDraw, idTabStatic, idList, idComboList, idComboDrop, idSpin,
 };
 
 // A DLGTEMPLATE with its items, built in memory.
@@ -45,14 +45,18 @@ public:
     // 0x82 static, 0x84 scroll bar).
     void Add(WORD atom, int id, DWORD style, int x, int y, int cx, int cy, const wchar_t* text, DWORD exStyle = 0)
     {
-        Align();
-        Put<DWORD>(style | WS_CHILD | WS_VISIBLE);
-        Put<DWORD>(exStyle);
-        Put<short>(static_cast<short>(x)), Put<short>(static_cast<short>(y));
-        Put<short>(static_cast<short>(cx)), Put<short>(static_cast<short>(cy));
-        Put<WORD>(static_cast<WORD>(id));
+        Item(id, style, x, y, cx, cy, exStyle);
         Put<WORD>(0xFFFF);
         Put<WORD>(atom);
+        Text(text);
+        Put<WORD>(0);
+        ++words_[countAt_];
+    }
+    // One child of a class known by its name.
+    void Add(const wchar_t* className, int id, DWORD style, int x, int y, int cx, int cy, const wchar_t* text)
+    {
+        Item(id, style, x, y, cx, cy, 0);
+        Text(className);
         Text(text);
         Put<WORD>(0);
         ++words_[countAt_];
@@ -60,6 +64,15 @@ public:
     const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 
 private:
+    void Item(int id, DWORD style, int x, int y, int cx, int cy, DWORD exStyle)
+    {
+        Align();
+        Put<DWORD>(style | WS_CHILD | WS_VISIBLE);
+        Put<DWORD>(exStyle);
+        Put<short>(static_cast<short>(x)), Put<short>(static_cast<short>(y));
+        Put<short>(static_cast<short>(cx)), Put<short>(static_cast<short>(cy));
+        Put<WORD>(static_cast<WORD>(id));
+    }
     template <typename T>
     void Put(T value)
     {
@@ -122,6 +135,12 @@ const COLORREF kBoxUnchecked[3] = {RGB(220, 220, 0), RGB(0, 220, 220), RGB(220, 
 constexpr COLORREF kGrip = RGB(10, 200, 10);
 constexpr COLORREF kGroupBorder = RGB(50, 50, 200);
 constexpr COLORREF kStaticText = RGB(0, 0, 128);  // CHECKBOX's FONTCOLOR 8388608
+// A field's border: normal, and focused (its hot look).
+const COLORREF kFieldBorder[2] = {RGB(0, 120, 120), RGB(120, 0, 120)};
+constexpr COLORREF kFieldColor = RGB(255, 255, 200);  // EDIT's COLOR 13172735
+constexpr COLORREF kFieldText = RGB(128, 0, 0);       // EDIT's FONTCOLOR 128
+const COLORREF kComboButton[2] = {RGB(200, 100, 0), RGB(200, 200, 0)};  // COMBOBTN: normal, hot
+const COLORREF kSpinButton[2] = {RGB(0, 100, 200), RGB(0, 128, 255)};   // SPEEDBUTTON_SMALL: normal, hot
 
 inline std::string SkinFolder()
 {

@@ -5,8 +5,11 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "engine/SkinCommand_win.h"
 #include "engine/SkinDelivery_win.h"
+#include "windows/ComboBoxWnd_win.h"
 #include "windows/CtrlAdapter_win.h"
 #include "windows/MainWnd_win.h"
 #include "windows/StaticWnd_win.h"
@@ -24,8 +27,17 @@ std::vector<int> clicked;
 // (the dialog may walk the radio group or run a modal loop right there).
 std::vector<bool> visibleAtClick;
 
+// Every other notification: (id, code) of WM_COMMAND, and the scroll codes
+// the up-down control sent.
+std::vector<std::pair<int, int>> notified;
+std::vector<int> scrolled;
+
 INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_COMMAND)
+        notified.emplace_back(LOWORD(wParam), HIWORD(wParam));
+    if (msg == WM_VSCROLL)
+        scrolled.push_back(LOWORD(wParam));
     if (msg == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         clicked.push_back(LOWORD(wParam));
         visibleAtClick.push_back(IsWindowVisible(reinterpret_cast<HWND>(lParam)) != FALSE);
@@ -35,7 +47,7 @@ INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam)
 
 TDialogTemplate EveryKind()
 {
-    TDialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 220, 150, L"Обёртки");
+    TDialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 320, 150, L"Обёртки");
     t.Add(0x82, idText, SS_LEFT | SS_NOPREFIX, 40, 6, 170, 20, L"Текст & ещё");
     t.Add(0x82, idIcon, SS_ICON, 8, 6, 20, 20, L"");
     t.Add(0x80, idOk, BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 128, 50, 14, L"ОК");
@@ -49,6 +61,10 @@ TDialogTemplate EveryKind()
     t.Add(0x84, idScroll, SBS_HORZ, 120, 70, 90, 10, L"");
     t.Add(0x80, idOwnerDraw, BS_OWNERDRAW, 120, 90, 40, 14, L"");
     t.Add(0x82, idTabStatic, SS_LEFT | WS_TABSTOP, 170, 90, 40, 14, L"Таб");
+    t.Add(0x83, idList, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 225, 6, 85, 40, L"");
+    t.Add(0x85, idComboList, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 225, 52, 85, 60, L"");
+    t.Add(0x85, idComboDrop, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 225, 70, 85, 60, L"");
+    t.Add(L"msctls_updown32", idSpin, 0, 225, 90, 12, 20, L"");
     return t;
 }
 
@@ -58,6 +74,10 @@ protected:
     {
         clicked.clear();
         visibleAtClick.clear();
+        notified.clear();
+        scrolled.clear();
+        INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_LINK_CLASS | ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&init);
         manager = std::make_unique<TsSkinManager>(nullptr);
         manager->SetActive(false);
         manager->SetSkinDirectory(SkinFolder());
@@ -266,6 +286,129 @@ TEST_F(WrappedDialog, DialogKeepsWorkingTypingAndTabbing)
     Pump(20);
     ASSERT_FALSE(clicked.empty());
     EXPECT_EQ(clicked.back(), idCancel);
+}
+
+TEST_F(WrappedDialog, FieldsShowTheSkinsBorderButtonsAndColours)
+{
+    Open();
+    for (int id : {idEdit, idList, idComboList, idComboDrop, idSpin}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Wrapped(id));
+        EXPECT_TRUE(AskWindow(Item(id), CMD_IS_SKINNED));
+    }
+    // The field answers which section it is drawn with (index + 1).
+    EXPECT_GT(SendMessageW(Item(idEdit), SM_ALPHACMD, MakeSkinWParam(CMD_GET_SKIN_INDEX), 0), 0);
+
+    SetFocus(Item(idOk));
+    Pump(30);
+    EXPECT_EQ(LeftBorder(idEdit), kFieldBorder[0]);
+    EXPECT_EQ(LeftBorder(idList), kFieldBorder[0]);
+    EXPECT_EQ(LeftBorder(idComboList), kFieldBorder[0]);
+    // The focused field shows the hot look.
+    SetFocus(Item(idEdit));
+    Pump(30);
+    EXPECT_EQ(LeftBorder(idEdit), kFieldBorder[1]);
+
+    // The colours a field is given when it asks its parent.
+    TacMainWnd* edit = TacMainWnd::FromWindow(Item(idEdit));
+    ASSERT_NE(edit, nullptr);
+    HDC dc = GetDC(Item(idEdit));
+    EXPECT_NE(edit->ColorRequest(dc), nullptr);
+    EXPECT_EQ(GetBkColor(dc), kFieldColor);
+    EXPECT_EQ(GetTextColor(dc), kFieldText);
+    ReleaseDC(Item(idEdit), dc);
+
+    // The combo boxes' buttons and the spin's halves are the skin's.
+    EXPECT_GT(TScreenPixels(Item(idComboList)).Count(kComboButton[0]), 30);
+    EXPECT_GT(TScreenPixels(Item(idComboDrop)).Count(kComboButton[0]), 30);
+    EXPECT_GT(TScreenPixels(Item(idSpin)).Count(kSpinButton[0]), 30);
+}
+
+TEST_F(WrappedDialog, FieldsKeepWorking)
+{
+    Open();
+    // The list box: filled, selected by keys, telling its dialog.
+    for (int i = 0; i < 20; ++i)
+        SendMessageW(Item(idList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Строка"));
+    EXPECT_EQ(SendMessageW(Item(idList), LB_GETCOUNT, 0, 0), 20);
+    SetFocus(Item(idList));
+    for (int i = 0; i < 25; ++i)
+        SendMessageW(Item(idList), WM_KEYDOWN, VK_DOWN, 0);
+    Pump(20);
+    EXPECT_EQ(SendMessageW(Item(idList), LB_GETCURSEL, 0, 0), 19);
+    EXPECT_GT(SendMessageW(Item(idList), LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_NE(std::find(notified.begin(), notified.end(), std::make_pair(int(idList), int(LBN_SELCHANGE))),
+              notified.end());
+
+    // The drop-down list: a key moves the selection; dropped down, its
+    // button shows pressed.
+    for (const wchar_t* item : {L"Один", L"Два", L"Три"})
+        SendMessageW(Item(idComboList), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendMessageW(Item(idComboList), CB_SETCURSEL, 0, 0);
+    SetFocus(Item(idComboList));
+    SendMessageW(Item(idComboList), WM_KEYDOWN, VK_DOWN, 0);
+    Pump(20);
+    EXPECT_EQ(SendMessageW(Item(idComboList), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_NE(std::find(notified.begin(), notified.end(), std::make_pair(int(idComboList), int(CBN_SELCHANGE))),
+              notified.end());
+    auto* combo = dynamic_cast<TacComboBoxWnd*>(TacMainWnd::FromWindow(Item(idComboList)));
+    ASSERT_NE(combo, nullptr);
+    SendMessageW(Item(idComboList), CB_SHOWDROPDOWN, TRUE, 0);
+    Pump(20);
+    EXPECT_EQ(combo->ButtonState(), 2);
+    EXPECT_EQ(TScreenPixels(Item(idComboList)).Count(kComboButton[0]), 0);
+    SendMessageW(Item(idComboList), CB_SHOWDROPDOWN, FALSE, 0);
+    Pump(20);
+    EXPECT_EQ(combo->ButtonState(), 0);
+    EXPECT_GT(TScreenPixels(Item(idComboList)).Count(kComboButton[0]), 30);
+
+    // The drop-down combo's own edit takes typing.
+    HWND edit = GetWindow(Item(idComboDrop), GW_CHILD);
+    ASSERT_NE(edit, nullptr);
+    SetFocus(edit);
+    SendMessageW(edit, WM_CHAR, L'Ж', 1);
+    wchar_t text[8] = {};
+    GetWindowTextW(Item(idComboDrop), text, 8);
+    EXPECT_STREQ(text, L"Ж");
+
+    // The spin: a press on its upper half steps up and tells the dialog;
+    // the half shows pressed while held.
+    SendMessageW(Item(idSpin), UDM_SETRANGE32, 0, 10);
+    SendMessageW(Item(idSpin), UDM_SETPOS32, 0, 5);
+    auto* spin = dynamic_cast<TacSpinWnd*>(TacMainWnd::FromWindow(Item(idSpin)));
+    ASSERT_NE(spin, nullptr);
+    RECT r;
+    GetClientRect(Item(idSpin), &r);
+    SendMessageW(Item(idSpin), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, 2));
+    EXPECT_EQ(spin->HalfState(0), 2);
+    EXPECT_EQ(spin->HalfState(1), 0);
+    SendMessageW(Item(idSpin), WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, 2));
+    Pump(20);
+    EXPECT_EQ(SendMessageW(Item(idSpin), UDM_GETPOS32, 0, 0), 6);
+    EXPECT_NE(std::find(scrolled.begin(), scrolled.end(), SB_THUMBPOSITION), scrolled.end());
+    EXPECT_EQ(spin->HalfState(0), 0);
+}
+
+TEST_F(WrappedDialog, LinkShowsItsTextAndLinks)
+{
+    Open();
+    HWND link = CreateWindowExW(0, L"SysLink", L"Текст <a href=\"x\">ссылка</a>", WS_CHILD | WS_VISIBLE, 330, 170,
+                                150, 20, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (link == nullptr)
+        GTEST_SKIP() << "no link control class here";
+    SendMessageW(link, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), TRUE);
+    TsCommonData data(nullptr, TControlClass::AdapterItem);
+    data.SetSkinSection("CHECKBOX");
+    auto wrapper = MakeWrapper(TacWrapperKind::Link, link, data);
+    ASSERT_NE(wrapper, nullptr);
+    InvalidateRect(link, nullptr, TRUE);
+    Pump(30);
+    const TScreenPixels p(link);
+    EXPECT_GT(p.Count(kStaticText), 10);
+    EXPECT_GT(p.Count(GetSysColor(COLOR_HOTLIGHT)), 10);
+    DestroyWindow(link);
+    Pump(10);
+    EXPECT_TRUE(wrapper->Detached());
 }
 
 TEST_F(WrappedDialog, PrintOfAWrappedButtonGivesTheSkinnedPicture)

@@ -1,0 +1,58 @@
+// Wrappers of the standard windows that show a field with a border and
+// scroll bars: edits, list boxes, the list of a combo box, list views and
+// tree views. The window keeps drawing its own content (text, items,
+// selection); the wrapper draws the border from the skin, the scroll bars
+// through the scroll wrapper, and gives its parent the skin's field colours
+// to hand back when the window asks for them (WM_CTLCOLOREDIT and the rest).
+// Combo boxes, whose button is part of the client area, are drawn by
+// TacComboBoxWnd.
+#pragma once
+
+#include <windows.h>
+
+#include "framework/Handles.h"
+#include "base/Color.h"
+#include "windows/ScrollWnd_win.h"
+
+namespace taramel {
+
+class TacEditWnd : public TacScrollWnd {
+public:
+    TacEditWnd(HWND window, TsCommonData* skinData, const char* section = "EDIT");
+    ~TacEditWnd() override;
+
+    // The skin's field colours set in `dc`, and the field's brush.
+    HBRUSH ColorRequest(HDC dc) override;
+
+    // Whether the field shows the skin's hot look (focused, or under the
+    // mouse): its border and colours change with it.
+    bool HotLook() const;
+
+protected:
+    void KeepStandardLook() override;
+    void ApplySkinLook() override;
+    void RestoreStandardLook() override;
+    LRESULT SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    // The part of the window inside the border (client area and bars), in
+    // window coordinates.
+    RECT InnerRect() const;
+    // The border painted from the section into `dc` (window coordinates),
+    // the inner part left alone.
+    void PaintBorder(HDC dc);
+    // The whole window into `dc`: border, bars, then the window's own
+    // client painting moved to its place.
+    void PrintWindowTo(HDC dc, LPARAM flags);
+
+private:
+    LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
+    void HotLookChanged();
+
+    TColor color_ = clWindow;
+    TColor fontColor_ = clWindowText;
+    bool colorsApplied_ = false;
+    TBrushHandle brush_;
+    TColor brushColor_ = clNone;
+};
+
+}  // namespace taramel
