@@ -16,10 +16,6 @@ namespace taramel {
 namespace {
 
 constexpr DWORD kScrollStyles = WS_HSCROLL | WS_VSCROLL;
-// The system's own scroll-bar tracking commands, which must not start
-// while the skin draws the bars.
-constexpr WPARAM kSysCommandVScroll = 0xF070 | 7;
-constexpr WPARAM kSysCommandHScroll = 0xF080 | 7;
 
 // The tag whose address numbers the wrapper's timers.
 constexpr char kTimerTag[stTimerCount] = {};
@@ -485,7 +481,6 @@ LRESULT TacScrollWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
     }
-    ScrollTracker& tracker = ThreadScrollTracker();
     switch (msg) {
     case WM_NCCALCSIZE:
         return OnNcCalcSize(wParam, lParam);
@@ -494,14 +489,7 @@ LRESULT TacScrollWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_NCPAINT:
         return OnNcPaint(wParam, lParam);
     case WM_NCMOUSEMOVE:
-        if (wParam == HTHSCROLL || wParam == HTVSCROLL) {
-            Batched([&] {
-                tracker.NonClientMouseMove(*this, wParam == HTVSCROLL ? soVertical : soHorizontal,
-                                           ScreenToWindowPoint(lParam));
-            });
-            return CallWithoutBarStyles(msg, wParam, lParam);
-        }
-        break;
+        return OnNcMouseMove(wParam, lParam);
     case WM_NCMOUSELEAVE:
     case WM_NCACTIVATE:
         // The system hot-tracks its own bars and draws them with the frame:
@@ -509,60 +497,93 @@ LRESULT TacScrollWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return CallWithoutBarStyles(msg, wParam, lParam);
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
-        // The system's own tracking loop would draw its bars: never let it start.
-        if (wParam == HTHSCROLL || wParam == HTVSCROLL) {
-            Batched([&] {
-                tracker.Press(*this, wParam == HTVSCROLL ? soVertical : soHorizontal, ScreenToWindowPoint(lParam));
-            });
-            return 0;
-        }
-        // The grip in the corner sizes the form it stands for, not this
-        // control.
-        if (wParam == HTBOTTOMRIGHT && GripInCorner()) {
-            if (HWND parent = GetParent(Handle()); parent != nullptr && (GetWindowLongPtrW(parent, GWL_STYLE) & WS_THICKFRAME))
-                SendMessageW(parent, WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, lParam);
-            return 0;
-        }
-        break;
+        return OnNcButtonDown(msg, wParam, lParam);
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONUP:
     case WM_NCMBUTTONDOWN:
     case WM_NCMBUTTONUP:
-        if (wParam == HTHSCROLL || wParam == HTVSCROLL)
-            return 0;
-        break;
+        return OnBar(wParam) ? 0 : PassOn(msg, wParam, lParam);
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == (kSysCommandVScroll & 0xFFF0) || (wParam & 0xFFF0) == (kSysCommandHScroll & 0xFFF0))
-            return 0;
-        break;
+        // The system's own tracking of either bar would draw the system's
+        // bar over the skinned one: it never starts.
+        return (wParam & 0xFFF0) == SC_VSCROLL || (wParam & 0xFFF0) == SC_HSCROLL ? 0 : PassOn(msg, wParam, lParam);
     case WM_TIMER:
         return OnTimer(wParam, lParam);
     case WM_MOUSEMOVE:
-        if (tracker.Pressing(*this)) {
-            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            ClientToScreen(Handle(), &p);
-            Batched([&] { tracker.MouseMove(*this, ScreenToWindowPoint(MAKELPARAM(p.x, p.y))); });
-            return 0;
-        }
-        break;
+        return OnMouseMove(wParam, lParam);
     case WM_LBUTTONUP:
-        // The window never saw the press on its bar, so the release is ours.
-        if (tracker.Pressing(*this)) {
-            Batched([&] { tracker.Release(*this); });
-            return 0;
-        }
-        break;
+        return OnButtonUp(wParam, lParam);
     case WM_CAPTURECHANGED:
-        // Another window took the mouse mid-press: the press ends as a release.
-        if (tracker.Pressing(*this) && reinterpret_cast<HWND>(lParam) != Handle()) {
-            captured_ = false;
-            Batched([&] { tracker.Release(*this); });
-        }
-        break;
+        return OnCaptureChanged(wParam, lParam);
     default:
-        break;
+        return PassOn(msg, wParam, lParam);
+    }
+}
+
+bool TacScrollWnd::OnBar(WPARAM hitTest)
+{
+    return hitTest == HTHSCROLL || hitTest == HTVSCROLL;
+}
+
+LRESULT TacScrollWnd::OnNcMouseMove(WPARAM wParam, LPARAM lParam)
+{
+    if (!OnBar(wParam))
+        return PassOn(WM_NCMOUSEMOVE, wParam, lParam);
+    const TScrollOrientation o = wParam == HTVSCROLL ? soVertical : soHorizontal;
+    Batched([&] { ThreadScrollTracker().NonClientMouseMove(*this, o, ScreenToWindowPoint(lParam)); });
+    return CallWithoutBarStyles(WM_NCMOUSEMOVE, wParam, lParam);
+}
+
+LRESULT TacScrollWnd::OnNcButtonDown(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // The system's own tracking loop would draw its bars: it never starts.
+    if (OnBar(wParam)) {
+        const TScrollOrientation o = wParam == HTVSCROLL ? soVertical : soHorizontal;
+        Batched([&] { ThreadScrollTracker().Press(*this, o, ScreenToWindowPoint(lParam)); });
+        return 0;
+    }
+    // The grip in the corner sizes the form it stands for, not this
+    // control.
+    if (wParam == HTBOTTOMRIGHT && GripInCorner()) {
+        HWND parent = GetParent(Handle());
+        if ((GetWindowLongPtrW(parent, GWL_STYLE) & WS_THICKFRAME) != 0)
+            SendMessageW(parent, WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, lParam);
+        return 0;
     }
     return PassOn(msg, wParam, lParam);
+}
+
+LRESULT TacScrollWnd::OnMouseMove(WPARAM wParam, LPARAM lParam)
+{
+    ScrollTracker& tracker = ThreadScrollTracker();
+    if (!tracker.Pressing(*this))
+        return PassOn(WM_MOUSEMOVE, wParam, lParam);
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(Handle(), &p);
+    Batched([&] { tracker.MouseMove(*this, ScreenToWindowPoint(MAKELPARAM(p.x, p.y))); });
+    return 0;
+}
+
+LRESULT TacScrollWnd::OnButtonUp(WPARAM wParam, LPARAM lParam)
+{
+    // The window never saw the press on its bar, so the release is ours
+    // (the system's bars keep it from the window too).
+    ScrollTracker& tracker = ThreadScrollTracker();
+    if (!tracker.Pressing(*this))
+        return PassOn(WM_LBUTTONUP, wParam, lParam);
+    Batched([&] { tracker.Release(*this); });
+    return 0;
+}
+
+LRESULT TacScrollWnd::OnCaptureChanged(WPARAM wParam, LPARAM lParam)
+{
+    // Another window took the mouse mid-press: the press ends as a release.
+    ScrollTracker& tracker = ThreadScrollTracker();
+    if (tracker.Pressing(*this) && reinterpret_cast<HWND>(lParam) != Handle()) {
+        captured_ = false;
+        Batched([&] { tracker.Release(*this); });
+    }
+    return PassOn(WM_CAPTURECHANGED, wParam, lParam);
 }
 
 LRESULT TacScrollWnd::OnSkinCommand(WPARAM wParam, LPARAM lParam)

@@ -68,6 +68,12 @@ private:
     LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
     LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
     LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcButtonDown(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnButtonUp(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+    static bool OnBar(WPARAM hitTest);
     LRESULT OnSkinCommand(WPARAM wParam, LPARAM lParam);
     // Runs the tracker's handling of one mouse event or tick, painting each
     // bar it asked to repaint once at the end (after the window handled the
