@@ -350,9 +350,12 @@ LRESULT TacScrollWnd::OnNcCalcSize(WPARAM wParam, LPARAM lParam)
     edges_ = {client.left - window.left, client.top - window.top, window.right - client.right,
               window.bottom - client.bottom};
     leftScrollBar_ = (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0;
+    // The same room as the system's frame gives its bars, to the pixel: a
+    // horizontal bar needs more height than its own, a vertical bar no more
+    // width than its own (else detaching would move the client area).
     TacScrollBar& h = bars_[soHorizontal];
     h.Wanted = (style & WS_HSCROLL) != 0;
-    h.Shown = h.Wanted && client.bottom - client.top >= Thickness(h);
+    h.Shown = h.Wanted && client.bottom - client.top > Thickness(h);
     if (h.Shown)
         client.bottom -= Thickness(h);
     TacScrollBar& v = bars_[soVertical];

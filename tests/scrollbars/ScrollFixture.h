@@ -214,10 +214,10 @@ protected:
     virtual DWORD Style() const { return WS_BORDER | WS_VSCROLL | WS_HSCROLL; }
     virtual DWORD ExStyle() const { return 0; }
 
-    HWND MakeScrolled(int x, TScrolledState& state)
+    HWND MakeScrolled(int x, TScrolledState& state, int width = kWidth, int height = kHeight)
     {
-        HWND w = CreateWindowExW(ExStyle(), L"TaramelScrolled", L"", WS_CHILD | WS_VISIBLE | Style(), x, 10, kWidth,
-                                 kHeight, host, nullptr, GetModuleHandleW(nullptr), nullptr);
+        HWND w = CreateWindowExW(ExStyle(), L"TaramelScrolled", L"", WS_CHILD | WS_VISIBLE | Style(), x, 10, width,
+                                 height, host, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
         SetRange(w, SB_VERT, 0, 99, 10, 0);
         if (Style() & WS_HSCROLL)

@@ -191,6 +191,61 @@ TEST_F(SameInput, HeldArrowRepeatsAtOnceAfter300MsThenEvery55Ms)
     EXPECT_LE(notes.size() - 1, 10u) << Describe(notes);
 }
 
+TEST_F(ScrolledWindows, RoomOfTheBarsIsTheSystemsAtEverySize)
+{
+    // Around the sizes where a bar no longer fits: each skinned twin gets
+    // the client area its system twin gets, and no bar where it gets none.
+    const int v = GetSystemMetrics(SM_CXVSCROLL), h = GetSystemMetrics(SM_CYHSCROLL);
+    const SIZE sizes[] = {{2 + v - 1, 60}, {2 + v, 60}, {2 + v + 1, 60}, {60, 2 + h - 1}, {60, 2 + h},
+                          {60, 2 + h + 1}, {2 + v, 2 + h}, {2 + v + 1, 2 + h + 1}, {2, 2}, {0, 0}};
+    for (const SIZE size : sizes) {
+        SCOPED_TRACE(std::to_string(size.cx) + " x " + std::to_string(size.cy));
+        TScrolledState a, b;
+        HWND skinnedTwin = MakeScrolled(10, a, size.cx, size.cy);
+        HWND plainTwin = MakeScrolled(300, b, size.cx, size.cy);
+        auto twinWrapper = ScrollWrapperMaker()(skinnedTwin, *skinData);
+        RECT mine, theirs;
+        GetClientRect(skinnedTwin, &mine);
+        GetClientRect(plainTwin, &theirs);
+        EXPECT_EQ(mine.right, theirs.right);
+        EXPECT_EQ(mine.bottom, theirs.bottom);
+        RedrawWindow(skinnedTwin, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        twinWrapper.reset();
+        DestroyWindow(skinnedTwin);
+        DestroyWindow(plainTwin);
+    }
+}
+
+class LeftBar : public ScrolledWindows {
+protected:
+    DWORD ExStyle() const override { return WS_EX_LEFTSCROLLBAR; }
+};
+
+TEST_F(LeftBar, VerticalBarAndCornerOnTheLeft)
+{
+    RECT mine, theirs, window;
+    GetClientRect(skinned, &mine);
+    GetClientRect(plain, &theirs);
+    EXPECT_EQ(mine.right, theirs.right);
+    EXPECT_EQ(mine.bottom, theirs.bottom);
+    POINT origin{0, 0}, plainOrigin{0, 0};
+    ClientToScreen(skinned, &origin);
+    ClientToScreen(plain, &plainOrigin);
+    GetWindowRect(skinned, &window);
+    RECT plainWindow;
+    GetWindowRect(plain, &plainWindow);
+    EXPECT_EQ(origin.x - window.left, plainOrigin.x - plainWindow.left);
+    const int v = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(origin.x - window.left, 1 + v);
+    // The bar in the left border's room, the corner under it.
+    const TScreenPixels pixels(skinned);
+    EXPECT_EQ(pixels.At(2, 2), kArrow);
+    EXPECT_EQ(pixels.At(2, kHeight - 3), 0xFFFFFFu);
+    EXPECT_EQ(pixels.At(1 + v + 2, kHeight - 3), kArrow);
+    EXPECT_EQ(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(window.left + 3, window.top + 60)), HTVSCROLL);
+    EXPECT_EQ(SendMessageW(skinned, WM_NCHITTEST, 0, MAKELPARAM(window.right - 10, window.top + 60)), HTCLIENT);
+}
+
 TEST_F(ScrolledWindows, PositionsBeyond16BitsReachAWindowThatTakesThemWhole)
 {
     // The thumb dragged to the end of a range of 200001 positions: a window
