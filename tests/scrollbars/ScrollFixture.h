@@ -266,6 +266,25 @@ protected:
         const RECT bar = VertBar(w);
         return bar.bottom - bar.top;
     }
+    // Empty when every pixel of a column of the vertical bar comes from the
+    // skin (any part, any look, enabled or washed out), else where the first
+    // one that does not is and what it shows: the system's bar drawn over the
+    // skinned one shows there.
+    std::string ForeignPixelInBar(HWND w) const
+    {
+        GdiFlush();
+        const RECT bar = VertBar(w);
+        const TScreenPixels pixels(w);
+        for (int y = bar.top; y < bar.bottom; ++y) {
+            const COLORREF c = pixels.At(bar.left + 1, y);
+            for (COLORREF part : {kArrow, kArrowHot, kTrack1, kTrack1Hot, kTrack2, kTrack2Hot, kThumb, kThumbHot})
+                if (c == part || c == WashedOverWhite(part))
+                    goto next;
+            return "y " + std::to_string(y - bar.top) + " shows " + std::to_string(c);
+        next:;
+        }
+        return {};
+    }
 
     std::unique_ptr<TsSkinManager> manager;
     std::unique_ptr<TsCommonData> skinData;

@@ -42,7 +42,8 @@ void MovePointer(int x, int y)
 
 // The left button held at `at` for `holdMs`, moved through `then` (pixels
 // along the vertical bar, from the press) and released.
-void PressHoldMove(POINT at, int holdMs, std::initializer_list<int> then = {})
+void PressHoldMove(POINT at, int holdMs, std::initializer_list<int> then = {},
+                   const std::function<void()>& whileHeld = {})
 {
     // From beside the bar, so that the window under the pointer is found
     // afresh.
@@ -50,6 +51,8 @@ void PressHoldMove(POINT at, int holdMs, std::initializer_list<int> then = {})
     MovePointer(at.x, at.y);
     Send(MOUSEEVENTF_LEFTDOWN);
     Sleep(holdMs);
+    if (whileHeld)
+        whileHeld();
     for (const int dy : then)
         MovePointer(at.x, at.y + dy);
     Send(MOUSEEVENTF_LEFTUP);
@@ -146,17 +149,31 @@ TEST_F(SameInput, ThumbDragSendsTheSystemsSequence)
     EXPECT_EQ(skinnedState.notes.back().code, SB_ENDSCROLL);
     EXPECT_EQ(skinnedState.notes[skinnedState.notes.size() - 2].code, SB_THUMBPOSITION);
     EXPECT_EQ(Pos(skinned, SB_VERT), Pos(plain, SB_VERT));
+    // The window set its position with a redraw on each step: the system
+    // drew its own bar each time, and the skinned one covered it.
+    EXPECT_EQ(ForeignPixelInBar(skinned), "");
     EXPECT_GT(Pos(skinned, SB_VERT), 40);
 }
 
 TEST_F(SameInput, HeldTrackPagesUntilTheThumbReachesTheMouse)
 {
-    RunOnBoth([&](HWND w) { PressHoldMove(OnVertBar(w, VertBarLength(w) - Arrow() - 4), 1500); });
+    // Read while the track is still held, the pages done: each page had the
+    // window set its position with a redraw, the system drew its bar, and
+    // the skinned one covered it.
+    std::string heldLook;
+    RunOnBoth([&](HWND w) {
+        PressHoldMove(OnVertBar(w, VertBarLength(w) - Arrow() - 4), 1500, {}, [&] {
+            if (w == skinned)
+                heldLook = ForeignPixelInBar(skinned);
+        });
+    });
+    EXPECT_EQ(heldLook, "");
     // Pages until the thumb stands under the mouse, then the end.
     ASSERT_GE(plainState.notes.size(), 5u) << Describe(plainState.notes);
     EXPECT_EQ(Describe(skinnedState.notes), Describe(plainState.notes));
     EXPECT_EQ(Pos(skinned, SB_VERT), 90);
     EXPECT_EQ(Pos(plain, SB_VERT), 90);
+    EXPECT_EQ(ForeignPixelInBar(skinned), "");
 }
 
 TEST_F(SameInput, ClickedArrowStepsOnce)
@@ -170,7 +187,23 @@ TEST_F(SameInput, HeldArrowRepeatsAtOnceAfter300MsThenEvery55Ms)
 {
     // The system repeats at a pace of its own: the sequences share their
     // shape (line steps, then the end), the count follows each one's pace.
-    RunOnBoth([&](HWND w) { PressHoldMove(OnVertBar(w, VertBarLength(w) - 4), 700); });
+    // While it repeats, each step has the window set its position with a
+    // redraw (the system draws its bar) and the skinned bar cover it at once:
+    // a look read between two steps shows only the skin. (A read may fall
+    // between the two paints of one step; the next one cannot.)
+    std::string heldLook;
+    RunOnBoth([&](HWND w) {
+        PressHoldMove(OnVertBar(w, VertBarLength(w) - 4), 700, {}, [&] {
+            if (w != skinned)
+                return;
+            heldLook = ForeignPixelInBar(skinned);
+            if (!heldLook.empty()) {
+                Sleep(20);
+                heldLook = ForeignPixelInBar(skinned);
+            }
+        });
+    });
+    EXPECT_EQ(heldLook, "");
     for (const auto* notes : {&skinnedState.notes, &plainState.notes}) {
         ASSERT_GE(notes->size(), 4u) << Describe(*notes);
         for (std::size_t i = 0; i + 1 < notes->size(); ++i)
@@ -385,13 +418,7 @@ TEST_F(SkinnedLook, AnyScrollStateIsDrawnAndOperated)
         RedrawWindow(skinned, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
         // Every pixel of the bar's column comes from the skin (the thumb
         // may be anywhere; nothing else shows).
-        for (int y = 0; y < length; ++y) {
-            const COLORREF c1 = VertAt(y);
-            bool skin = false;
-            for (COLORREF part : {kArrow, kTrack1, kTrack2, kThumb})
-                skin = skin || c1 == part || c1 == WashedOverWhite(part);
-            ASSERT_TRUE(skin) << "y " << y << " colour " << std::hex << c1;
-        }
+        ASSERT_EQ(ForeignPixelInBar(skinned), "");
         // Pressed everywhere along the bar, dragged past both ends.
         for (int along : {2, length / 4, length / 2, length - length / 4, length - 2}) {
             const POINT p = OnVertBar(skinned, along);
@@ -406,6 +433,7 @@ TEST_F(SkinnedLook, AnyScrollStateIsDrawnAndOperated)
             SendMessageW(skinned, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
             ASSERT_FALSE(ThreadScrollTracker().Pressing(*dynamic_cast<TacScrollWnd*>(wrapper.get())));
             ASSERT_EQ(GetCapture(), nullptr);
+            ASSERT_EQ(ForeignPixelInBar(skinned), "") << "after a press at " << along;
         }
         ASSERT_TRUE(IsWindow(skinned));
     }
