@@ -219,7 +219,8 @@ protected:
         HWND w = CreateWindowExW(ExStyle(), L"TaramelScrolled", L"", WS_CHILD | WS_VISIBLE | Style(), x, 10, width,
                                  height, host, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
-        SetRange(w, SB_VERT, 0, 99, 10, 0);
+        if (Style() & WS_VSCROLL)
+            SetRange(w, SB_VERT, 0, 99, 10, 0);
         if (Style() & WS_HSCROLL)
             SetRange(w, SB_HORZ, 0, 49, 20, 0);
         return w;

@@ -308,6 +308,68 @@ TEST_F(ScrolledWindows, PositionsBeyond16BitsReachAWindowThatTakesThemWhole)
     }
 }
 
+// The same along the horizontal bar, which notifies with WM_HSCROLL.
+class SameInputAcross : public ScrolledWindows {
+protected:
+    DWORD Style() const override { return WS_HSCROLL; }
+    DWORD ExStyle() const override { return WS_EX_CLIENTEDGE; }
+    // A point of the horizontal bar, `along` pixels from its left, on the
+    // screen (under the client area, the bar's middle row).
+    static POINT OnHorzBar(HWND w, int along)
+    {
+        RECT client;
+        GetClientRect(w, &client);
+        POINT p{along, client.bottom + GetSystemMetrics(SM_CYHSCROLL) / 2};
+        ClientToScreen(w, &p);
+        return p;
+    }
+};
+
+TEST_F(SameInputAcross, ThumbDragSendsTheSystemsSequence)
+{
+    const int a = GetSystemMetrics(SM_CXHSCROLL);
+    for (HWND w : {skinned, plain}) {
+        SetRange(w, SB_HORZ, 0, 99, 10, 20);
+        RECT client;
+        GetClientRect(w, &client);
+        const int t = client.right - 2 * a, l = MulDiv(10, t, 100);
+        const POINT press = OnHorzBar(w, a + MulDiv(20, t - l, 90) + l / 2);
+        POINT at = press;
+        ScreenToClient(w, &at);
+        PostMessageW(w, WM_NCLBUTTONDOWN, HTHSCROLL, MAKELPARAM(press.x, press.y));
+        // Kept within the bar's length: the system's thumb snaps back when
+        // the mouse goes far beyond the bar's ends, the skinned one stays at
+        // the end (it never snaps back).
+        for (const int dx : {3, 17, 40, -30, -100, 60, 140, 170, 90})
+            PostMessageW(w, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x + dx, at.y));
+        PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(at.x + 90, at.y));
+        Pump(150);
+    }
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(ThreadScrollTracker().Idle());
+    ASSERT_GE(plainState.notes.size(), 4u) << Describe(plainState.notes);
+    EXPECT_EQ(skinnedState.notes.front().message, static_cast<UINT>(WM_HSCROLL));
+    EXPECT_EQ(Describe(skinnedState.notes), Describe(Changes(plainState.notes, 20)));
+    EXPECT_EQ(Pos(skinned, SB_HORZ), Pos(plain, SB_HORZ));
+}
+
+TEST_F(SameInputAcross, ClickedTrackPagesOnce)
+{
+    for (HWND w : {skinned, plain}) {
+        SetRange(w, SB_HORZ, 0, 99, 10, 50);
+        RECT client;
+        GetClientRect(w, &client);
+        const POINT left = OnHorzBar(w, GetSystemMetrics(SM_CXHSCROLL) + 3);
+        POINT at = left;
+        ScreenToClient(w, &at);
+        PostMessageW(w, WM_NCLBUTTONDOWN, HTHSCROLL, MAKELPARAM(left.x, left.y));
+        PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Pump(100);
+    }
+    EXPECT_EQ(Describe(skinnedState.notes), Describe(plainState.notes));
+    EXPECT_EQ(Describe(skinnedState.notes), "H2(0) H8(0) ");
+}
+
 class SkinnedLook : public ScrolledWindows {
 protected:
     // A pixel of the vertical bar's middle column, `along` from its top.
