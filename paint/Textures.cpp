@@ -108,6 +108,15 @@ void FillSolidRect(TBitmap& destination, const TRect& r, TColor color)
             paintdetail::PutColor(v.At(x, y), rgb, v.Is32());
 }
 
+void FillWithBackground(TBitmap& destination, const BgCache& bg)
+{
+    const TRect all{0, 0, destination.Width(), destination.Height()};
+    if (bg.HasBitmap && bg.Bitmap != nullptr)
+        CopyBitmapRect(destination, 0, 0, *bg.Bitmap, TRect{bg.X, bg.Y, bg.X + all.Right, bg.Y + all.Bottom});
+    else
+        FillSolidRect(destination, all, bg.SolidColor);
+}
+
 void TileBitmap(TBitmap& destination, const TRect& r, const TBitmap* tile)
 {
     if (!tile || tile->Empty())

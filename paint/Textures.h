@@ -13,6 +13,10 @@ namespace taramel {
 // the caller to fill.
 inline constexpr TRect kNothingLeft{-1, -1, -1, -1};
 
+// The whole bitmap filled with what lies behind it: the parent's picture
+// from the background's origin, or its colour.
+void FillWithBackground(TBitmap& destination, const BgCache& bg);
+
 // Tiles the bitmap over the rectangle from its top-left corner, the last
 // column and row cut. Nothing for a missing or empty bitmap.
 void TileBitmap(TBitmap& destination, const TRect& r, const TBitmap* tile);

@@ -36,14 +36,6 @@ void DrawOnCache(TBitmap& cache, HFONT font, F&& draw)
     }
 }
 
-// The cache filled with what lies behind the window.
-void FillWithBackground(TBitmap& cache, const BgCache& bg)
-{
-    if (bg.HasBitmap && bg.Bitmap != nullptr)
-        CopyBitmapRect(cache, 0, 0, *bg.Bitmap, TRect{bg.X, bg.Y, bg.X + cache.Width(), bg.Y + cache.Height()});
-    else
-        FillSolidRect(cache, TRect{0, 0, cache.Width(), cache.Height()}, bg.SolidColor);
-}
 
 }  // namespace
 

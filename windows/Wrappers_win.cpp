@@ -4,6 +4,7 @@
 #include "windows/ComboBoxWnd_win.h"
 #include "windows/EditWnd_win.h"
 #include "windows/StaticWnd_win.h"
+#include "windows/TabControlWnd_win.h"
 
 namespace taramel {
 
@@ -39,6 +40,7 @@ std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, 
     case K::ComboBox:
     case K::ComboBoxDialog: wrapper = Make<TacComboBoxWnd>(window, data); break;
     case K::Spin: wrapper = Make<TacSpinWnd>(window, data); break;
+    case K::TabControl: wrapper = Make<TacTabControlWnd>(window, data); break;
     default: return nullptr;
     }
     // The dialog hook's windows have no control of ours behind them.

@@ -15,85 +15,14 @@
 #include "engine/SkinManager_win.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/PixelCanvas.h"
+#include "tools/common/DialogTemplate_win.h"
 
 namespace taramel::wrappers_test {
 
-// Ids of the dialog's children.
-enum : int {
-    idText = 101, idIcon, idOk, idCancel, idCheck, idRadio1, idRadio2, idGroup, idEdit, idGrip, idScroll,
-    idOwnerDraw, idTabStatic, idList, idComboList, idComboDrop, idSpin,
-};
+using tools::TDialogTemplate;
 
-// A DLGTEMPLATE with its items, built in memory.
-class TDialogTemplate {
-public:
-    TDialogTemplate(DWORD style, int cx, int cy, const wchar_t* title)
-    {
-        Align();
-        Put<DWORD>(style | DS_SETFONT);
-        Put<DWORD>(0);
-        countAt_ = words_.size();
-        Put<WORD>(0);
-        Put<short>(10), Put<short>(10), Put<short>(static_cast<short>(cx)), Put<short>(static_cast<short>(cy));
-        Put<WORD>(0);  // no menu
-        Put<WORD>(0);  // the dialog class
-        Text(title);
-        Put<WORD>(8);
-        Text(L"MS Shell Dlg");
-    }
-    // One child: a predefined class by its atom (0x80 button, 0x81 edit,
-    // 0x82 static, 0x84 scroll bar).
-    void Add(WORD atom, int id, DWORD style, int x, int y, int cx, int cy, const wchar_t* text, DWORD exStyle = 0)
-    {
-        Item(id, style, x, y, cx, cy, exStyle);
-        Put<WORD>(0xFFFF);
-        Put<WORD>(atom);
-        Text(text);
-        Put<WORD>(0);
-        ++words_[countAt_];
-    }
-    // One child of a class known by its name.
-    void Add(const wchar_t* className, int id, DWORD style, int x, int y, int cx, int cy, const wchar_t* text)
-    {
-        Item(id, style, x, y, cx, cy, 0);
-        Text(className);
-        Text(text);
-        Put<WORD>(0);
-        ++words_[countAt_];
-    }
-    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
-private:
-    void Item(int id, DWORD style, int x, int y, int cx, int cy, DWORD exStyle)
-    {
-        Align();
-        Put<DWORD>(style | WS_CHILD | WS_VISIBLE);
-        Put<DWORD>(exStyle);
-        Put<short>(static_cast<short>(x)), Put<short>(static_cast<short>(y));
-        Put<short>(static_cast<short>(cx)), Put<short>(static_cast<short>(cy));
-        Put<WORD>(static_cast<WORD>(id));
-    }
-    template <typename T>
-    void Put(T value)
-    {
-        static_assert(sizeof(T) % 2 == 0);
-        const auto* w = reinterpret_cast<const WORD*>(&value);
-        words_.insert(words_.end(), w, w + sizeof(T) / 2);
-    }
-    void Text(const wchar_t* s)
-    {
-        for (; *s != 0; ++s)
-            words_.push_back(static_cast<WORD>(*s));
-        words_.push_back(0);
-    }
-    void Align()
-    {
-        if (words_.size() % 2 != 0)
-            words_.push_back(0);
-    }
-    std::vector<WORD> words_;
-    std::size_t countAt_ = 0;
-};
+using tools::EveryKind;
+using namespace tools::every_kind;
 
 // The pixels of a window as its own DC shows them on the screen.
 class TScreenPixels {
@@ -141,6 +70,8 @@ constexpr COLORREF kFieldColor = RGB(255, 255, 200);  // EDIT's COLOR 13172735
 constexpr COLORREF kFieldText = RGB(128, 0, 0);       // EDIT's FONTCOLOR 128
 const COLORREF kComboButton[2] = {RGB(200, 100, 0), RGB(200, 200, 0)};  // COMBOBTN: normal, hot
 const COLORREF kSpinButton[2] = {RGB(0, 100, 200), RGB(0, 128, 255)};   // SPEEDBUTTON_SMALL: normal, hot
+const COLORREF kTab[2] = {RGB(150, 0, 0), RGB(0, 150, 0)};               // TABTOP: normal, selected or hot
+constexpr COLORREF kPage = RGB(0, 0, 150);                               // PAGECONTROL
 
 inline std::string SkinFolder()
 {

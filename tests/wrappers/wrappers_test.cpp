@@ -45,29 +45,6 @@ INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam)
     return msg == WM_INITDIALOG ? TRUE : FALSE;
 }
 
-TDialogTemplate EveryKind()
-{
-    TDialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 320, 150, L"Обёртки");
-    t.Add(0x82, idText, SS_LEFT | SS_NOPREFIX, 40, 6, 170, 20, L"Текст & ещё");
-    t.Add(0x82, idIcon, SS_ICON, 8, 6, 20, 20, L"");
-    t.Add(0x80, idOk, BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 128, 50, 14, L"ОК");
-    t.Add(0x80, idCancel, BS_PUSHBUTTON | WS_TABSTOP, 160, 128, 50, 14, L"Отмена");
-    t.Add(0x80, idCheck, BS_AUTOCHECKBOX | WS_TABSTOP, 16, 40, 80, 12, L"Флажок");
-    t.Add(0x80, idGroup, BS_GROUPBOX, 8, 58, 100, 50, L"Группа");
-    t.Add(0x80, idRadio1, BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 16, 72, 80, 12, L"Один");
-    t.Add(0x80, idRadio2, BS_AUTORADIOBUTTON, 16, 88, 80, 12, L"Два");
-    t.Add(0x81, idEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 120, 40, 90, 14, L"");
-    t.Add(0x84, idGrip, SBS_SIZEGRIP | SBS_SIZEBOXBOTTOMRIGHTALIGN, 200, 138, 20, 12, L"");
-    t.Add(0x84, idScroll, SBS_HORZ, 120, 70, 90, 10, L"");
-    t.Add(0x80, idOwnerDraw, BS_OWNERDRAW, 120, 90, 40, 14, L"");
-    t.Add(0x82, idTabStatic, SS_LEFT | WS_TABSTOP, 170, 90, 40, 14, L"Таб");
-    t.Add(0x83, idList, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 225, 6, 85, 40, L"");
-    t.Add(0x85, idComboList, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 225, 52, 85, 60, L"");
-    t.Add(0x85, idComboDrop, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 225, 70, 85, 60, L"");
-    t.Add(L"msctls_updown32", idSpin, 0, 225, 90, 12, 20, L"");
-    return t;
-}
-
 class WrappedDialog : public ::testing::Test {
 protected:
     void SetUp() override
@@ -76,7 +53,7 @@ protected:
         visibleAtClick.clear();
         notified.clear();
         scrolled.clear();
-        INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_LINK_CLASS | ICC_STANDARD_CLASSES};
+        INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_LINK_CLASS | ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&init);
         manager = std::make_unique<TsSkinManager>(nullptr);
         manager->SetActive(false);
@@ -387,6 +364,43 @@ TEST_F(WrappedDialog, FieldsKeepWorking)
     EXPECT_EQ(SendMessageW(Item(idSpin), UDM_GETPOS32, 0, 0), 6);
     EXPECT_NE(std::find(scrolled.begin(), scrolled.end(), SB_THUMBPOSITION), scrolled.end());
     EXPECT_EQ(spin->HalfState(0), 0);
+}
+
+TEST_F(WrappedDialog, TabsAndPageAreTheSkinsAndFollowTheSelection)
+{
+    Open();
+    HWND tabs = Item(idTabs);
+    ASSERT_TRUE(Wrapped(idTabs));
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(L"Один");
+    SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    item.pszText = const_cast<wchar_t*>(L"Два");
+    SendMessageW(tabs, TCM_INSERTITEMW, 1, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(tabs, TCM_SETCURSEL, 0, 0);
+    Pump(30);
+    // A pixel near the top-left corner of each tab, and the page below.
+    auto tabPixel = [tabs](int index) {
+        RECT r{};
+        SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+        return TScreenPixels(tabs).At(r.left + 3, r.top + 3);
+    };
+    EXPECT_EQ(tabPixel(0), kTab[1]);
+    EXPECT_EQ(tabPixel(1), kTab[0]);
+    const TScreenPixels page(tabs);
+    EXPECT_EQ(page.At(page.Width() / 2, page.Height() - 2), kPage);
+
+    // A click on the second tab selects it (the control's own handling,
+    // telling the dialog) and the looks swap.
+    RECT second{};
+    SendMessageW(tabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    SendMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(second.left + 5, second.top + 5));
+    SendMessageW(tabs, WM_LBUTTONUP, 0, MAKELPARAM(second.left + 5, second.top + 5));
+    SendMessageW(tabs, WM_MOUSELEAVE, 0, 0);
+    Pump(30);
+    EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(tabPixel(0), kTab[0]);
+    EXPECT_EQ(tabPixel(1), kTab[1]);
 }
 
 TEST_F(WrappedDialog, LinkShowsItsTextAndLinks)

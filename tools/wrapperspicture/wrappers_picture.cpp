@@ -1,0 +1,100 @@
+// wrapperspicture SKINFOLDER SKINNAME OUTFILE
+//
+// Opens the standard dialog with one window of each kind the wrappers draw
+// (statics, an icon, push buttons, a check box, radio buttons in a group box,
+// an edit, a size grip, a list box with its bar, combo boxes, an up-down
+// control, a tab control) with the skin on, fills the lists, focuses the edit and saves
+// what the screen shows of the dialog to OUTFILE (a BMP). Exits 0 when saved.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/SkinManager_win.h"
+#include "framework/Application.h"
+#include "framework/Unicode.h"
+#include "tools/common/DialogTemplate_win.h"
+#include "tools/common/ScreenPicture_win.h"
+#include "windows/WindowHook.h"
+
+using namespace taramel;
+using namespace taramel::tools::every_kind;
+
+namespace {
+
+INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM, LPARAM)
+{
+    return msg == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+void Pump(DWORD ms)
+{
+    const ULONGLONG end = GetTickCount64() + ms;
+    do {
+        Application->ProcessMessages();
+        Sleep(5);
+    } while (GetTickCount64() < end);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 4) {
+        std::fputws(L"usage: wrapperspicture SKINFOLDER SKINNAME OUTFILE\n", stderr);
+        return 2;
+    }
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&init);
+    InitializeWindowSkinning();
+    InitializeSkinEngine();
+    Application->Initialize();
+    auto manager = std::make_unique<TsSkinManager>(nullptr);
+    manager->SetActive(false);
+    manager->SetSkinDirectory(Narrow(argv[1]));
+    manager->SetSkinName(Narrow(argv[2]));
+    manager->SetActive(true);
+    if (!manager->SkinReady()) {
+        std::fputws(L"wrapperspicture: the skin was not found\n", stderr);
+        return 2;
+    }
+    const tools::TDialogTemplate t = tools::EveryKind();
+    HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), t.Get(), nullptr, DialogProc, 0);
+    if (dialog == nullptr)
+        return 1;
+    SetWindowPos(dialog, nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SendDlgItemMessageW(dialog, idIcon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_INFORMATION)),
+                        0);
+    for (const wchar_t* line : {L"Абылай хан", L"Касым хан", L"Тауке хан", L"Есим хан", L"Жангир хан",
+                                L"Керей хан", L"Жанибек хан"})
+        SendDlgItemMessageW(dialog, idList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+    SendDlgItemMessageW(dialog, idList, LB_SETCURSEL, 1, 0);
+    for (const wchar_t* item : {L"XV век", L"XVI век", L"XVII век"}) {
+        SendDlgItemMessageW(dialog, idComboList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        SendDlgItemMessageW(dialog, idComboDrop, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+    SendDlgItemMessageW(dialog, idComboList, CB_SETCURSEL, 0, 0);
+    for (const wchar_t* tab : {L"Ханы", L"Века"}) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(tab);
+        SendDlgItemMessageW(dialog, idTabs, TCM_INSERTITEMW, 99, reinterpret_cast<LPARAM>(&item));
+    }
+    SetDlgItemTextW(dialog, idComboDrop, L"1465");
+    SetDlgItemTextW(dialog, idEdit, L"Казахское ханство");
+    CheckDlgButton(dialog, idCheck, BST_CHECKED);
+    CheckRadioButton(dialog, idRadio1, idRadio2, idRadio1);
+    ShowWindow(dialog, SW_SHOW);
+    SetForegroundWindow(dialog);
+    SendMessageW(dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
+    SetFocus(GetDlgItem(dialog, idEdit));
+    Pump(600);
+    RECT area;
+    GetWindowRect(dialog, &area);
+    const bool saved = tools::SaveScreen(area, argv[3]);
+    DestroyWindow(dialog);
+    return saved ? 0 : 1;
+}
