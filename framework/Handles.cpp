@@ -35,7 +35,8 @@ TMemoryDC::~TMemoryDC()
     }
 }
 
-TWindowDC::TWindowDC(HWND window) : window_(window), dc_(GetDC(window))
+TWindowDC::TWindowDC(HWND window, bool wholeWindow)
+    : window_(window), dc_(wholeWindow ? GetWindowDC(window) : GetDC(window))
 {
     if (dc_)
         NoteHandleCreated(THandleKind::DC);

@@ -79,10 +79,11 @@ private:
     HDC dc_;
 };
 
-// A window's DC from GetDC, given back with ReleaseDC.
+// A window's DC from GetDC (its client area; with `wholeWindow`, from
+// GetWindowDC: frame and all), given back with ReleaseDC.
 class TWindowDC {
 public:
-    explicit TWindowDC(HWND window);
+    explicit TWindowDC(HWND window, bool wholeWindow = false);
     ~TWindowDC();
     TWindowDC(const TWindowDC&) = delete;
     TWindowDC& operator=(const TWindowDC&) = delete;

@@ -215,23 +215,20 @@ LRESULT TacBtnWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
             return CallPrevForLook(msg, wParam, lParam);
         break;
     case WM_PAINT:
-        if (!SkinLookApplied)
-            ApplySkinLook();
-        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
     case WM_PRINT:
     case WM_PRINTCLIENT:
-        RefreshGeometry();
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
     case WM_ERASEBKGND:
-    case WM_NCPAINT:
-    case WM_UPDATEUISTATE: {
-        if (msg == WM_UPDATEUISTATE) {
-            // The state changes (the window keeps it); the look follows.
-            CallPrevWithoutRedraw(msg, wParam, lParam);
-        }
-        return 1;
+    case WM_NCPAINT: {
+        if (msg == WM_PAINT && !SkinLookApplied)
+            ApplySkinLook();
+        LRESULT result = 0;
+        AnswerPaintMessage(msg, wParam, true, result, [this](HDC dc) { Paint(dc); });
+        return result;
     }
+    case WM_UPDATEUISTATE:
+        // The state changes (the window keeps it); the look follows.
+        CallPrevWithoutRedraw(msg, wParam, lParam);
+        return 1;
     default:
         break;
     }
@@ -316,6 +313,8 @@ LRESULT TacCheckBoxWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!SkinActive() || SkinData().SectionIndex < 0)
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+    if (LRESULT result = 0; AnswerPaintMessage(msg, wParam, true, result, [this](HDC dc) { Paint(dc); }))
+        return result;
     switch (msg) {
     case WM_ENABLE:
     case BM_SETCHECK:
@@ -339,16 +338,6 @@ LRESULT TacCheckBoxWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
         Repaint();
         return result;
     }
-    case WM_PAINT:
-        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
-    case WM_PRINT:
-    case WM_PRINTCLIENT:
-        RefreshGeometry();
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-        return 1;
     case SM_ALPHACMD:
         if (const auto code = SkinCommandOf(wParam); code == CMD_MOUSE_ENTER || code == CMD_MOUSE_LEAVE) {
             Repaint();

@@ -128,15 +128,9 @@ LRESULT TacComboBoxWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!SkinActive() || SkinData().SectionIndex < 0)
         return TacEditWnd::SkinWndProc(msg, wParam, lParam);
+    if (LRESULT result = 0; AnswerPaintMessage(msg, wParam, false, result, [this](HDC dc) { Paint(dc); }))
+        return result;
     switch (msg) {
-    case WM_PAINT:
-        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
-    case WM_PRINTCLIENT:
-        if (wParam != 0)
-            Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
@@ -230,16 +224,9 @@ LRESULT TacSpinWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!SkinActive() || SkinData().SectionIndex < 0)
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+    if (LRESULT result = 0; AnswerPaintMessage(msg, wParam, true, result, [this](HDC dc) { Paint(dc); }))
+        return result;
     switch (msg) {
-    case WM_PAINT:
-        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
-    case WM_PRINTCLIENT:
-        if (wParam != 0)
-            Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-        return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:

@@ -2,32 +2,11 @@
 
 #include "engine/ControlPaint_win.h"
 #include "engine/SkinCommand_win.h"
+#include "framework/Handles.h"
 #include "render/Bitmap.h"
 #include "render/SysColors.h"
 
 namespace taramel {
-
-namespace {
-
-// Frees the window's DC when it goes out of scope.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    ~WindowDc()
-    {
-        if (dc_ != nullptr)
-            ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
-}  // namespace
 
 TacEditWnd::TacEditWnd(HWND window, TsCommonData* skinData, const char* section)
     : TacScrollWnd(window, skinData, section)
@@ -144,7 +123,7 @@ LRESULT TacEditWnd::OnNcPaint(WPARAM wParam, LPARAM lParam)
     const LRESULT result = TacScrollWnd::SkinWndProc(WM_NCPAINT, wParam, lParam);
     if (!IsWindowVisible(Handle()) || UpdatingNow())
         return result;
-    WindowDc dc(Handle());
+    TWindowDC dc(Handle(), true);
     if (dc.Get() != nullptr)
         PaintBorder(dc.Get());
     return result;

@@ -247,6 +247,32 @@ LRESULT TacMainWnd::AnswerPaint(WPARAM dc, const std::function<void(HDC)>& paint
     return 0;
 }
 
+bool TacMainWnd::AnswerPaintMessage(UINT msg, WPARAM wParam, bool ownsFrame, LRESULT& result,
+                                    const std::function<void(HDC)>& paint)
+{
+    switch (msg) {
+    case WM_PAINT:
+        result = AnswerPaint(wParam, paint);
+        return true;
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+        if (wParam != 0)
+            paint(reinterpret_cast<HDC>(wParam));
+        result = 0;
+        return true;
+    case WM_NCPAINT:
+        if (!ownsFrame)
+            return false;
+        result = 1;
+        return true;
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TacMainWnd::IsHotWindow() const
 {
     TsSkinManager* manager = SkinManager();

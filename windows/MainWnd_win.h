@@ -107,6 +107,13 @@ protected:
     // DC of WM_PRINT/WM_PRINTCLIENT when given, else between BeginPaint and
     // EndPaint, so that the update region is always validated.
     LRESULT AnswerPaint(WPARAM dc, const std::function<void(HDC)>& paint);
+    // The painting messages of a window drawn whole from the cache by
+    // `paint`: WM_PAINT (validated), WM_PRINT and WM_PRINTCLIENT into their
+    // DC, WM_ERASEBKGND answered as done, and WM_NCPAINT too when the
+    // wrapper draws the frame (`ownsFrame`). True when `msg` was one of
+    // them, with its answer in `result`.
+    bool AnswerPaintMessage(UINT msg, WPARAM wParam, bool ownsFrame, LRESULT& result,
+                            const std::function<void(HDC)>& paint);
     // The manager's hot window is this one.
     bool IsHotWindow() const;
     // The window's font (WM_GETFONT), the system's GUI font without one.

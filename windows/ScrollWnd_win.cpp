@@ -8,6 +8,7 @@
 #include "engine/SkinCommand_win.h"
 #include "engine/SkinManager_win.h"
 #include "engine/WindowWrapper_win.h"
+#include "framework/Handles.h"
 #include "paint/ScrollBarPaint.h"
 #include "render/Bitmap.h"
 
@@ -35,24 +36,6 @@ bool SameState(const ScrollInfo& a, const ScrollInfo& b)
 LONG ObjectIdOf(TScrollOrientation o) { return o == soVertical ? OBJID_VSCROLL : OBJID_HSCROLL; }
 
 RECT ToRect(const TRect& r) { return RECT{r.Left, r.Top, r.Right, r.Bottom}; }
-
-// Frees the window's DC when it goes out of scope.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    ~WindowDc()
-    {
-        if (dc_ != nullptr)
-            ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
 
 }  // namespace
 
@@ -235,7 +218,7 @@ void TacScrollWnd::RepaintBar(TScrollOrientation o)
     }
     if (Detached() || !IsWindowVisible(Handle()) || !bars_[o].Shown)
         return;
-    WindowDc dc(Handle());
+    TWindowDC dc(Handle(), true);
     if (dc.Get() != nullptr)
         PaintBar(dc.Get(), o);
 }
@@ -322,7 +305,7 @@ void TacScrollWnd::PaintBars(HDC dc)
     if (Detached() || !IsWindowVisible(Handle()))
         return;
     if (dc == nullptr) {
-        WindowDc own(Handle());
+        TWindowDC own(Handle(), true);
         if (own.Get() != nullptr)
             PaintBars(own.Get());
         return;

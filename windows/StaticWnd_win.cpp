@@ -181,16 +181,11 @@ LRESULT TacLinkWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!SkinActive() || SkinData().SectionIndex < 0)
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
-    switch (msg) {
     // The control repaints its links as focus and mouse move over them,
     // without erasing: every paint draws the whole picture.
-    case WM_PAINT:
-        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
-    case WM_ERASEBKGND:
-        return 1;
-    default:
-        return TacStaticWnd::SkinWndProc(msg, wParam, lParam);
-    }
+    if (LRESULT result = 0; AnswerPaintMessage(msg, wParam, false, result, [this](HDC dc) { Paint(dc); }))
+        return result;
+    return TacStaticWnd::SkinWndProc(msg, wParam, lParam);
 }
 
 void TacLinkWnd::PaintContent(HDC cacheDC)
@@ -298,13 +293,13 @@ LRESULT TacGroupBoxWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
     switch (msg) {
     case WM_PAINT:
-        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
     case WM_PRINT:
     case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: {
+        LRESULT result = 0;
+        AnswerPaintMessage(msg, wParam, false, result, [this](HDC dc) { Paint(dc); });
+        return result;
+    }
     case WM_ENABLE:
         return CallPrevWithoutRedraw(msg, wParam, lParam);
     case WM_SETTEXT: {
@@ -354,16 +349,9 @@ LRESULT TacSizerWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!SkinActive())
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+    if (LRESULT result = 0; AnswerPaintMessage(msg, wParam, true, result, [this](HDC dc) { Paint(dc); }))
+        return result;
     switch (msg) {
-    case WM_PAINT:
-        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
-    case WM_PRINT:
-    case WM_PRINTCLIENT:
-        Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-    case WM_NCPAINT:
-        return 1;
     case WM_NCHITTEST:
         if (TsSkinManager* manager = SkinManager(); manager != nullptr && manager->HotWindow() != nullptr)
             manager->SetHotWindow(nullptr);

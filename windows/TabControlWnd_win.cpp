@@ -125,15 +125,9 @@ LRESULT TacTabControlWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!SkinActive() || SkinData().SectionIndex < 0)
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+    if (LRESULT result = 0; AnswerPaintMessage(msg, wParam, false, result, [this](HDC dc) { Paint(dc); }))
+        return result;
     switch (msg) {
-    case WM_PAINT:
-        return AnswerPaint(wParam, [this](HDC dc) { Paint(dc); });
-    case WM_PRINTCLIENT:
-        if (wParam != 0)
-            Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
     case WM_MOUSEMOVE:
     case WM_MOUSELEAVE: {
         const int hot = msg == WM_MOUSEMOVE ? TabAt(lParam) : -1;

@@ -21,8 +21,12 @@
 #include "engine/WindowWrapper_win.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/PixelCanvas.h"
+#include "tests/support/ScreenPixels_win.h"
 
 namespace taramel::scrollbars_test {
+
+using testsupport::TObjectCounts;
+using testsupport::TScreenPixels;
 
 // One scroll notification as the window got it.
 struct TScrollNote {
@@ -118,28 +122,6 @@ inline void RegisterClasses()
     RegisterClassW(&scrolled);
 }
 
-// The pixels of a window as its own DC shows them on the screen.
-class TScreenPixels {
-public:
-    explicit TScreenPixels(HWND window)
-    {
-        RECT r;
-        GetWindowRect(window, &r);
-        width_ = r.right - r.left;
-        height_ = r.bottom - r.top;
-        testsupport::TPixelCanvas canvas(width_, height_);
-        HDC dc = GetWindowDC(window);
-        BitBlt(canvas.Dc(), 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
-        ReleaseDC(window, dc);
-        pixels_ = canvas.Pixels();
-    }
-    COLORREF At(int x, int y) const { return pixels_.at(static_cast<std::size_t>(y * width_ + x)); }
-
-private:
-    int width_ = 0, height_ = 0;
-    std::vector<COLORREF> pixels_;
-};
-
 // The scroll-bar test skin's colours (tests/data/skins/Scroll).
 constexpr COLORREF kTrack1 = 0x102030, kTrack1Hot = 0x112233;
 constexpr COLORREF kTrack2 = 0x405060, kTrack2Hot = 0x445566;
@@ -157,19 +139,6 @@ inline COLORREF WashedOverWhite(COLORREF c)
     };
     return RGB(channel(GetRValue(c)), channel(GetGValue(c)), channel(GetBValue(c)));
 }
-
-// Counted handles and GUI objects of the process.
-struct TObjectCounts {
-    DWORD handles = 0, gdi = 0, user = 0;
-    static TObjectCounts Take()
-    {
-        TObjectCounts c;
-        GetProcessHandleCount(GetCurrentProcess(), &c.handles);
-        c.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-        c.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-        return c;
-    }
-};
 
 // The host and its two twins, the scroll-bar test skin on, the first twin
 // wrapped.

@@ -15,45 +15,18 @@
 #include "engine/SkinManager_win.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/PixelCanvas.h"
+#include "tests/support/ScreenPixels_win.h"
 #include "tools/common/DialogTemplate_win.h"
 
 namespace taramel::wrappers_test {
+
+using testsupport::TObjectCounts;
+using testsupport::TScreenPixels;
 
 using tools::TDialogTemplate;
 
 using tools::EveryKind;
 using namespace tools::every_kind;
-
-// The pixels of a window as its own DC shows them on the screen.
-class TScreenPixels {
-public:
-    explicit TScreenPixels(HWND window)
-    {
-        RECT r;
-        GetWindowRect(window, &r);
-        width_ = r.right - r.left;
-        height_ = r.bottom - r.top;
-        testsupport::TPixelCanvas canvas(width_, height_);
-        HDC dc = GetWindowDC(window);
-        BitBlt(canvas.Dc(), 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
-        ReleaseDC(window, dc);
-        pixels_ = canvas.Pixels();
-    }
-    COLORREF At(int x, int y) const { return pixels_.at(static_cast<std::size_t>(y * width_ + x)); }
-    int Count(COLORREF c) const
-    {
-        int n = 0;
-        for (COLORREF p : pixels_)
-            n += p == c ? 1 : 0;
-        return n;
-    }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-
-private:
-    int width_ = 0, height_ = 0;
-    std::vector<COLORREF> pixels_;
-};
 
 // The wrappers skin's colours (tests/data/skins/Wrappers/make_pictures.py).
 const COLORREF kButtonBorder[3] = {RGB(100, 100, 100), RGB(0, 200, 0), RGB(200, 0, 0)};
@@ -77,18 +50,5 @@ inline std::string SkinFolder()
 {
     return std::string(TARAMEL_TEST_DATA) + "\\skins";
 }
-
-// Counted handles and GUI objects of the process.
-struct TObjectCounts {
-    DWORD handles = 0, gdi = 0, user = 0;
-    static TObjectCounts Take()
-    {
-        TObjectCounts c;
-        GetProcessHandleCount(GetCurrentProcess(), &c.handles);
-        c.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-        c.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-        return c;
-    }
-};
 
 }  // namespace taramel::wrappers_test

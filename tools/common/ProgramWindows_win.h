@@ -12,19 +12,10 @@
 #include "app/SettingsDialog_win.h"
 #include "engine/SkinManager_win.h"
 #include "framework/Application.h"
+#include "tools/common/Pump_win.h"
 #include "windows/WindowHook.h"
 
 namespace taramel::tools {
-
-// Messages for `ms` milliseconds.
-inline void Pump(DWORD ms)
-{
-    const ULONGLONG end = GetTickCount64() + ms;
-    do {
-        Application->ProcessMessages();
-        Sleep(10);
-    } while (GetTickCount64() < end);
-}
 
 // The main window, the settings dialog and the About box, made (not shown)
 // with the skin found beside the executable. False, with a line on stderr

@@ -15,6 +15,7 @@
 #include "engine/SkinManager_win.h"
 #include "engine/WindowWrapper_win.h"
 #include "framework/Application.h"
+#include "tools/common/Pump_win.h"
 #include "framework/Unicode.h"
 #include "windows/WindowHook.h"
 
@@ -115,14 +116,5 @@ private:
     std::vector<std::unique_ptr<TsCommonData>> data_;
     std::vector<std::unique_ptr<TacWindowWrapper>> wrappers_;
 };
-
-inline void Pump(DWORD ms)
-{
-    const ULONGLONG end = GetTickCount64() + ms;
-    do {
-        Application->ProcessMessages();
-        Sleep(5);
-    } while (GetTickCount64() < end);
-}
 
 }  // namespace taramel::tools

@@ -15,6 +15,7 @@
 
 #include "engine/SkinManager_win.h"
 #include "framework/Application.h"
+#include "tools/common/Pump_win.h"
 #include "framework/Unicode.h"
 #include "tools/common/DialogTemplate_win.h"
 #include "tools/common/ScreenPicture_win.h"
@@ -28,15 +29,6 @@ namespace {
 INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM, LPARAM)
 {
     return msg == WM_INITDIALOG ? TRUE : FALSE;
-}
-
-void Pump(DWORD ms)
-{
-    const ULONGLONG end = GetTickCount64() + ms;
-    do {
-        Application->ProcessMessages();
-        Sleep(5);
-    } while (GetTickCount64() < end);
 }
 
 }  // namespace
@@ -91,7 +83,7 @@ int wmain(int argc, wchar_t** argv)
     SetForegroundWindow(dialog);
     SendMessageW(dialog, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
     SetFocus(GetDlgItem(dialog, idEdit));
-    Pump(600);
+    tools::Pump(600);
     RECT area;
     GetWindowRect(dialog, &area);
     const bool saved = tools::SaveScreen(area, argv[3]);
