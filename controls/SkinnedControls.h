@@ -17,15 +17,9 @@
 #include "controls/SpeedButton.h"
 #include "controls/SkinnedGroupBox.h"
 #include "controls/SkinnedLabel.h"
+#include "controls/SkinnedListBox.h"
 #include "controls/SkinnedPanel.h"
 #include "controls/SkinnedSpeedButton.h"
 #include "controls/SkinnedStatusBar.h"
 #include "controls/SpinEdit.h"
 
-#include <string>
-
-namespace taramel {
-
-using TsListBox = TSkinnedControl<TListBox, TControlClass::ListBox, "TsListBox">;
-
-}  // namespace taramel

@@ -134,7 +134,7 @@ std::string TListItems::Get(int index) const
     return lines_[static_cast<std::size_t>(index)];
 }
 
-std::intptr_t TListItems::GetObject(int index) const
+std::intptr_t TListItems::Object(int index) const
 {
     CheckIndex(index);
     if (virtual_)
@@ -190,7 +190,7 @@ int TListItems::Put(int index, std::string line)
         return index;
     }
     // Out and back in at its place, with its data and selection.
-    const std::intptr_t data = GetObject(index);
+    const std::intptr_t data = Object(index);
     const bool selected = multiSelect_ && selected_[static_cast<std::size_t>(index)];
     const bool current = itemIndex_ == index;
     RemoveAt(index);
@@ -310,7 +310,7 @@ void TListItems::Move(int from, int to)
         return;
     CheckIndex(from);
     CheckIndex(to);
-    const std::intptr_t data = GetObject(from);
+    const std::intptr_t data = Object(from);
     const bool selected = multiSelect_ && selected_[static_cast<std::size_t>(from)];
     const bool current = itemIndex_ == from;
     std::string line = std::move(lines_[static_cast<std::size_t>(from)]);

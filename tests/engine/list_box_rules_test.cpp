@@ -57,7 +57,7 @@ TEST(ListItems, MissingLinesRaiseTheBoundsErrorWithTheIndex)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { c.items->Get(c.index); }), c.error);
-        EXPECT_EQ(ErrorOf([&] { c.items->GetObject(c.index); }), c.error);
+        EXPECT_EQ(ErrorOf([&] { c.items->Object(c.index); }), c.error);
     }
     // A failed read changes nothing.
     EXPECT_EQ(ten.Count(), 10);
@@ -71,7 +71,7 @@ TEST(ListItems, PutKeepsDataAndSelectionAndNeverAppends)
     EXPECT_EQ(items.Put(1, "x"), 1);
     EXPECT_EQ(Lines(items), (std::vector<std::string>{"a", "x", "c"}));
     EXPECT_EQ(items.ItemIndex(), 1);
-    EXPECT_EQ(items.GetObject(1), 42);
+    EXPECT_EQ(items.Object(1), 42);
     // The system's list would delete nothing and append the line.
     for (int bad : {-1, 3})
         EXPECT_EQ(ErrorOf([&] { items.Put(bad, "y"); }), "List index out of bounds (" + std::to_string(bad) + ")");
@@ -87,7 +87,7 @@ TEST(ListItems, MoveAndExchangeCarryDataAndSelection)
     items.SetItemIndex(0);
     items.Move(0, 2);
     EXPECT_EQ(Lines(items), (std::vector<std::string>{"b", "c", "a"}));
-    EXPECT_EQ(items.GetObject(2), 10);
+    EXPECT_EQ(items.Object(2), 10);
     EXPECT_EQ(items.ItemIndex(), 2);
 
     items = Of({"a", "b", "c"});
@@ -96,8 +96,8 @@ TEST(ListItems, MoveAndExchangeCarryDataAndSelection)
     items.Exchange(0, 2);
     EXPECT_EQ(Lines(items), (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(items.ItemIndex(), 2);
-    EXPECT_EQ(items.GetObject(0), 30);
-    EXPECT_EQ(items.GetObject(2), 0);
+    EXPECT_EQ(items.Object(0), 30);
+    EXPECT_EQ(items.Object(2), 0);
     EXPECT_EQ(ErrorOf([&] { items.Exchange(0, 3); }), "List index out of bounds (3)");
     EXPECT_EQ(ErrorOf([&] { items.Move(3, 0); }), "List index out of bounds (3)");
 }
@@ -188,7 +188,7 @@ TEST(ListItems, VirtualListsAskTheirOwner)
     items.OnDataFind = [](std::string_view text) { return text == "8" ? 4 : -1; };
     EXPECT_EQ(items.Count(), 1000);
     EXPECT_EQ(items.Get(999), "1998");
-    EXPECT_EQ(items.GetObject(3), 103);
+    EXPECT_EQ(items.Object(3), 103);
     EXPECT_EQ(ErrorOf([&] { items.Get(1000); }), "List index out of bounds (1000)");
     EXPECT_EQ(items.IndexOf("8"), 4);
     EXPECT_EQ(items.Add("x"), -1);
