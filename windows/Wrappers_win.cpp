@@ -5,6 +5,7 @@
 #include "windows/EditWnd_win.h"
 #include "windows/StaticWnd_win.h"
 #include "windows/TabControlWnd_win.h"
+#include "windows/ToolBarWnd_win.h"
 
 namespace taramel {
 
@@ -41,6 +42,7 @@ std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, 
     case K::ComboBoxDialog: wrapper = Make<TacComboBoxWnd>(window, data); break;
     case K::Spin: wrapper = Make<TacSpinWnd>(window, data); break;
     case K::TabControl: wrapper = Make<TacTabControlWnd>(window, data); break;
+    case K::ToolBar: wrapper = Make<TacToolBarWnd>(window, data); break;
     default: return nullptr;
     }
     // The dialog hook's windows have no control of ours behind them.

@@ -53,7 +53,7 @@ protected:
         visibleAtClick.clear();
         notified.clear();
         scrolled.clear();
-        INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_LINK_CLASS | ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+        INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_LINK_CLASS | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&init);
         manager = std::make_unique<TsSkinManager>(nullptr);
         manager->SetActive(false);
@@ -401,6 +401,52 @@ TEST_F(WrappedDialog, TabsAndPageAreTheSkinsAndFollowTheSelection)
     EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(tabPixel(0), kTab[0]);
     EXPECT_EQ(tabPixel(1), kTab[1]);
+}
+
+TEST_F(WrappedDialog, ToolBarAndItsButtonsAreTheSkinsAndStillClick)
+{
+    Open();
+    HWND bar = Item(idToolBar);
+    ASSERT_TRUE(Wrapped(idToolBar));
+    SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    TBBUTTON buttons[2] = {};
+    const wchar_t* texts[2] = {L"Да", L"Нет"};
+    for (int i = 0; i < 2; ++i) {
+        buttons[i].iBitmap = I_IMAGENONE;
+        buttons[i].idCommand = 500 + i;
+        buttons[i].fsState = TBSTATE_ENABLED;
+        buttons[i].fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE;
+        buttons[i].iString = reinterpret_cast<INT_PTR>(texts[i]);
+    }
+    SendMessageW(bar, TB_ADDBUTTONSW, 2, reinterpret_cast<LPARAM>(buttons));
+    Pump(30);
+    auto buttonPixel = [bar](int index) {
+        RECT r{};
+        SendMessageW(bar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+        return TScreenPixels(bar).At(r.left + 1, r.top + 1);
+    };
+    const TScreenPixels at(bar);
+    EXPECT_EQ(at.At(at.Width() - 2, at.Height() / 2), kBar);
+    EXPECT_EQ(buttonPixel(0), kToolButton[0]);
+    // Hot and pressed buttons take the hot look.
+    SendMessageW(bar, TB_SETHOTITEM, 1, 0);
+    Pump(20);
+    EXPECT_EQ(buttonPixel(1), kToolButton[1]);
+    EXPECT_EQ(buttonPixel(0), kToolButton[0]);
+    SendMessageW(bar, TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+    SendMessageW(bar, TB_PRESSBUTTON, 500, TRUE);
+    Pump(20);
+    EXPECT_EQ(buttonPixel(0), kToolButton[1]);
+    SendMessageW(bar, TB_PRESSBUTTON, 500, FALSE);
+    // A click is still the bar's: it tells the dialog the button's command.
+    RECT r{};
+    SendMessageW(bar, TB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
+    const LPARAM centre = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageW(bar, WM_LBUTTONUP, 0, centre);
+    Pump(20);
+    EXPECT_NE(std::find_if(notified.begin(), notified.end(), [](const auto& n) { return n.first == 501; }),
+              notified.end());
 }
 
 TEST_F(WrappedDialog, LinkShowsItsTextAndLinks)

@@ -86,7 +86,7 @@ namespace every_kind {
 // Ids of the every-kind dialog's children.
 enum : int {
     idText = 101, idIcon, idOk, idCancel, idCheck, idRadio1, idRadio2, idGroup, idEdit, idGrip, idScroll,
-    idOwnerDraw, idTabStatic, idList, idComboList, idComboDrop, idSpin, idTabs,
+    idOwnerDraw, idTabStatic, idList, idComboList, idComboDrop, idSpin, idTabs, idToolBar,
 };
 }  // namespace every_kind
 
@@ -113,6 +113,9 @@ inline TDialogTemplate EveryKind()
     t.Add(0x85, idComboDrop, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 225, 70, 85, 60, L"");
     t.Add(L"msctls_updown32", idSpin, 0, 225, 90, 12, 20, L"");
     t.Add(L"SysTabControl32", idTabs, WS_TABSTOP, 120, 106, 95, 20, L"");
+    t.Add(L"ToolbarWindow32", idToolBar,
+          TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_WRAPABLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, 225, 114,
+          90, 16, L"");
     return t;
 }
 

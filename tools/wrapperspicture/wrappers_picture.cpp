@@ -3,7 +3,8 @@
 // Opens the standard dialog with one window of each kind the wrappers draw
 // (statics, an icon, push buttons, a check box, radio buttons in a group box,
 // an edit, a size grip, a list box with its bar, combo boxes, an up-down
-// control, a tab control) with the skin on, fills the lists, focuses the edit and saves
+// control, a tab control, a tool bar with its second button hot) with the
+// skin on, fills the lists, focuses the edit and saves
 // what the screen shows of the dialog to OUTFILE (a BMP). Exits 0 when saved.
 #include <windows.h>
 
@@ -39,7 +40,7 @@ int wmain(int argc, wchar_t** argv)
         std::fputws(L"usage: wrapperspicture SKINFOLDER SKINNAME OUTFILE\n", stderr);
         return 2;
     }
-    INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&init);
     InitializeWindowSkinning();
     InitializeSkinEngine();
@@ -76,6 +77,19 @@ int wmain(int argc, wchar_t** argv)
         SendDlgItemMessageW(dialog, idTabs, TCM_INSERTITEMW, 99, reinterpret_cast<LPARAM>(&item));
     }
     SetDlgItemTextW(dialog, idComboDrop, L"1465");
+    HWND bar = GetDlgItem(dialog, idToolBar);
+    SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    TBBUTTON buttons[2] = {};
+    const wchar_t* texts[2] = {L"Карта", L"Даты"};
+    for (int i = 0; i < 2; ++i) {
+        buttons[i].iBitmap = I_IMAGENONE;
+        buttons[i].idCommand = 500 + i;
+        buttons[i].fsState = TBSTATE_ENABLED;
+        buttons[i].fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE;
+        buttons[i].iString = reinterpret_cast<INT_PTR>(texts[i]);
+    }
+    SendMessageW(bar, TB_ADDBUTTONSW, 2, reinterpret_cast<LPARAM>(buttons));
+    SendMessageW(bar, TB_SETHOTITEM, 1, 0);
     SetDlgItemTextW(dialog, idEdit, L"Казахское ханство");
     CheckDlgButton(dialog, idCheck, BST_CHECKED);
     CheckRadioButton(dialog, idRadio1, idRadio2, idRadio1);
