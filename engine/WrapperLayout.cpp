@@ -143,4 +143,13 @@ std::vector<LinkTextPiece> SplitLinkMarkup(std::string_view markup)
     return pieces;
 }
 
+const char* PanelSection(TPanelBevel outer, TPanelBevel inner, bool hasBorder)
+{
+    switch (outer) {
+    case TPanelBevel::Lowered: return inner == TPanelBevel::Raised ? "GROUPBOX" : "PANEL_LOW";
+    case TPanelBevel::Raised: return inner == TPanelBevel::Lowered ? "GROUPBOX" : "PANEL";
+    default: return hasBorder ? "PANEL_LOW" : "CHECKBOX";
+    }
+}
+
 }  // namespace taramel

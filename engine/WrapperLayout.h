@@ -67,4 +67,11 @@ struct LinkTextPiece {
 };
 std::vector<LinkTextPiece> SplitLinkMarkup(std::string_view markup);
 
+// A panel's bevels and the section a wrapped panel is drawn with: two
+// bevels cut opposite ways make a group box's groove or ridge; one bevel
+// lowered or raised a sunken or a raised panel; none at all a bordered
+// panel sunken, a plain one see-through.
+enum class TPanelBevel { None, Lowered, Raised };
+const char* PanelSection(TPanelBevel outer, TPanelBevel inner, bool hasBorder);
+
 }  // namespace taramel

@@ -3,6 +3,7 @@
 #include "windows/ButtonWnd_win.h"
 #include "windows/ComboBoxWnd_win.h"
 #include "windows/EditWnd_win.h"
+#include "windows/PanelWnd_win.h"
 #include "windows/StaticWnd_win.h"
 #include "windows/TabControlWnd_win.h"
 #include "windows/ToolBarWnd_win.h"
@@ -43,6 +44,7 @@ std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, 
     case K::Spin: wrapper = Make<TacSpinWnd>(window, data); break;
     case K::TabControl: wrapper = Make<TacTabControlWnd>(window, data); break;
     case K::ToolBar: wrapper = Make<TacToolBarWnd>(window, data); break;
+    case K::Panel: wrapper = Make<TacPanelWnd>(window, data); break;
     default: return nullptr;
     }
     // The dialog hook's windows have no control of ours behind them.

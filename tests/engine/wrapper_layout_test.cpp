@@ -116,5 +116,23 @@ TEST(LinkMarkupTest, TextAndLinksWithoutTheirMarkup)
         EXPECT_EQ(SplitLinkMarkup(c.markup), c.expected) << c.markup;
 }
 
+TEST(PanelSectionTest, BevelsChooseTheSection)
+{
+    using B = TPanelBevel;
+    const struct {
+        B outer, inner;
+        bool border;
+        std::string_view section;
+    } cases[] = {
+        {B::Lowered, B::Raised, false, "GROUPBOX"}, {B::Lowered, B::None, false, "PANEL_LOW"},
+        {B::Lowered, B::Lowered, true, "PANEL_LOW"}, {B::Raised, B::Lowered, false, "GROUPBOX"},
+        {B::Raised, B::None, false, "PANEL"},        {B::Raised, B::Raised, true, "PANEL"},
+        {B::None, B::Raised, true, "PANEL_LOW"},     {B::None, B::None, false, "CHECKBOX"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PanelSection(c.outer, c.inner, c.border), c.section)
+            << int(c.outer) << " " << int(c.inner) << " " << c.border;
+}
+
 }  // namespace
 }  // namespace taramel

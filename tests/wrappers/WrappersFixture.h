@@ -45,6 +45,7 @@ const COLORREF kComboButton[2] = {RGB(200, 100, 0), RGB(200, 200, 0)};  // COMBO
 const COLORREF kSpinButton[2] = {RGB(0, 100, 200), RGB(0, 128, 255)};   // SPEEDBUTTON_SMALL: normal, hot
 const COLORREF kTab[2] = {RGB(150, 0, 0), RGB(0, 150, 0)};               // TABTOP: normal, selected or hot
 constexpr COLORREF kPage = RGB(0, 0, 150);                               // PAGECONTROL
+constexpr COLORREF kLowPanel = RGB(0, 150, 150);                        // PANEL_LOW
 constexpr COLORREF kBar = RGB(50, 50, 50);                               // BAR
 const COLORREF kToolButton[2] = {RGB(100, 100, 100), RGB(150, 150, 150)}; // TOOLBUTTON: normal, hot or pressed
 

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 
+#include "controls/Panel.h"
 #include "engine/SkinCommand_win.h"
 #include "engine/SkinDelivery_win.h"
+#include "framework/Application.h"
+#include "framework/Form.h"
 #include "windows/ComboBoxWnd_win.h"
 #include "windows/CtrlAdapter_win.h"
 #include "windows/MainWnd_win.h"
@@ -447,6 +450,37 @@ TEST_F(WrappedDialog, ToolBarAndItsButtonsAreTheSkinsAndStillClick)
     Pump(20);
     EXPECT_NE(std::find_if(notified.begin(), notified.end(), [](const auto& n) { return n.first == 501; }),
               notified.end());
+}
+
+TEST_F(WrappedDialog, AdoptedPanelTakesTheSectionOfItsBevels)
+{
+    manager->ThirdParty.Texts[tpPanels] = "TPanel";
+    manager->BeginLoading();
+    manager->EndLoading();
+    auto* form = new TForm(Application);
+    form->AfterConstruction();
+    form->SetBounds(60, 60, 300, 200);
+    form->EndLoadingAll();
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(10, 10, 160, 80);
+    panel->SetBevelOuter(TBevelCut::bvLowered);
+    panel->SetCaption("Панель");
+    form->Show();
+    Pump(50);
+    TacCtrlAdapter adapter(nullptr);
+    adapter.AddAllItems(form);
+    Pump(30);
+    auto* wrapper = TacMainWnd::FromWindow(panel->Handle());
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->SkinData().SkinSection(), "PANEL_LOW");
+    RedrawWindow(panel->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump(20);
+    const TScreenPixels p(panel->Handle());
+    EXPECT_EQ(p.At(4, p.Height() - 4), kLowPanel);
+    EXPECT_GT(p.Count(RGB(0, 0, 0)), 10);  // the caption in the section's text colour
+    delete form;
+    Pump(20);
 }
 
 TEST_F(WrappedDialog, LinkShowsItsTextAndLinks)

@@ -1,0 +1,116 @@
+#include "windows/PanelWnd_win.h"
+
+#include "controls/Panel.h"
+#include "engine/ControlPaint_win.h"
+#include "engine/SkinCommand_win.h"
+#include "engine/WrapperLayout.h"
+#include "paint/Text_win.h"
+#include "render/Bitmap_win.h"
+
+namespace taramel {
+
+namespace {
+
+TPanelBevel BevelOf(TBevelCut cut)
+{
+    switch (cut) {
+    case TBevelCut::bvLowered: return TPanelBevel::Lowered;
+    case TBevelCut::bvRaised: return TPanelBevel::Raised;
+    default: return TPanelBevel::None;
+    }
+}
+
+}  // namespace
+
+TacPanelWnd::TacPanelWnd(HWND window, TsCommonData* skinData) : TacMainWnd(window, skinData, "PANEL")
+{
+    if (TCustomPanel* panel = Panel())
+        SkinData().SetSkinSection(PanelSection(BevelOf(panel->BevelOuter()), BevelOf(panel->BevelInner()), false));
+}
+
+TCustomPanel* TacPanelWnd::Panel() const
+{
+    return dynamic_cast<TCustomPanel*>(SkinData().OwnerControl());
+}
+
+void TacPanelWnd::Paint(HDC dc)
+{
+    RefreshGeometry();
+    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+        return;
+    TBitmap& cache = PrepareCache();
+    PaintControlSection(SkinData(), ParentBackground(), true, cache, TRect{0, 0, WndSize.cx, WndSize.cy}, 0);
+    if (!Caption().empty())
+        if (HDC cacheDC = BitmapDC(cache)) {
+            // Inside the bevels, centred by the height of a capital.
+            const TCustomPanel* panel = Panel();
+            const int bevels = panel == nullptr ? 0
+                                                : ((panel->BevelOuter() != TBevelCut::bvNone ? 1 : 0) +
+                                                   (panel->BevelInner() != TBevelCut::bvNone ? 1 : 0)) *
+                                                      panel->BevelWidth();
+            RECT r{bevels, bevels, WndSize.cx - bevels, WndSize.cy - bevels};
+            const int saved = SaveDC(cacheDC);
+            SelectObject(cacheDC, WindowFont());
+            SetBkMode(cacheDC, TRANSPARENT);
+            const TsCommonData& data = SkinData();
+            DrawSectionText(cacheDC, CaptionUtf8(), data.Tables(), data.SectionIndex, IsWindowEnabled(Handle()) != FALSE,
+                            false, DT_CENTER | DT_VCENTER | DT_SINGLELINE, r);
+            RestoreDC(cacheDC, saved);
+            GdiFlush();
+        }
+    SkinData().CacheDirty = false;
+    // The children paint themselves: the panel never draws over them.
+    const int saved = SaveDC(dc);
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&r), 2);
+        ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
+    CopyCacheTo(dc);
+    RestoreDC(dc, saved);
+}
+
+LRESULT TacPanelWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!SkinActive() || SkinData().SectionIndex < 0)
+        return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+    switch (msg) {
+    case WM_ERASEBKGND:
+        if (wParam != 0 && !UpdatingNow())
+            Paint(reinterpret_cast<HDC>(wParam));
+        return 1;
+    case WM_PAINT:
+        // Drawn with the background; the update region is still validated.
+        if (wParam == 0) {
+            PAINTSTRUCT ps;
+            if (BeginPaint(Handle(), &ps) != nullptr)
+                EndPaint(Handle(), &ps);
+        }
+        return 0;
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+        if (wParam != 0)
+            Paint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_SETTEXT:
+        if (IsWindowVisible(Handle())) {
+            const LRESULT result = CallPrevWithoutRedraw(msg, wParam, lParam);
+            ReadCaption();
+            RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            return result;
+        }
+        break;
+    case SM_ALPHACMD:
+        if (SkinCommandOf(wParam) == CMD_PREPARE_FADE)
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+}
+
+}  // namespace taramel
