@@ -1,11 +1,13 @@
-// wrapperspicture SKINFOLDER SKINNAME OUTFILE
+// wrapperspicture SKINFOLDER SKINNAME OUTFILE [MESSAGEFILE]
 //
 // Opens the standard dialog with one window of each kind the wrappers draw
 // (statics, an icon, push buttons, a check box, radio buttons in a group box,
 // an edit, a size grip, a list box with its bar, combo boxes, an up-down
 // control, a tab control, a tool bar with its second button hot) with the
 // skin on, fills the lists, focuses the edit and saves
-// what the screen shows of the dialog to OUTFILE (a BMP). Exits 0 when saved.
+// what the screen shows of the dialog to OUTFILE (a BMP). With MESSAGEFILE,
+// then closes it, opens a Yes/No/Cancel message box and saves that box there.
+// Exits 0 when all was saved.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -32,12 +34,31 @@ INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM, LPARAM)
     return msg == WM_INITDIALOG ? TRUE : FALSE;
 }
 
+constexpr const wchar_t* kMessageTitle = L"Тарамел";
+std::wstring messageFile;
+bool messageSaved = false;
+
+// Runs inside the message box's own loop: the box, once painted, is saved
+// and closed.
+void CALLBACK SaveMessageBox(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND box = FindWindowW(L"#32770", kMessageTitle);
+    if (box == nullptr)
+        return;
+    KillTimer(nullptr, timer);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT area;
+    GetWindowRect(box, &area);
+    messageSaved = tools::SaveScreen(area, messageFile);
+    PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 4) {
-        std::fputws(L"usage: wrapperspicture SKINFOLDER SKINNAME OUTFILE\n", stderr);
+    if (argc != 4 && argc != 5) {
+        std::fputws(L"usage: wrapperspicture SKINFOLDER SKINNAME OUTFILE [MESSAGEFILE]\n", stderr);
         return 2;
     }
     INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
@@ -100,7 +121,19 @@ int wmain(int argc, wchar_t** argv)
     tools::Pump(600);
     RECT area;
     GetWindowRect(dialog, &area);
-    const bool saved = tools::SaveScreen(area, argv[3]);
+    bool saved = tools::SaveScreen(area, argv[3]);
+    // A plain dialog opened over another skinned one stays plain: the box
+    // comes alone.
     DestroyWindow(dialog);
+    tools::Pump(100);
+    if (argc == 5) {
+        messageFile = argv[4];
+        SetTimer(nullptr, 0, 700, SaveMessageBox);
+        MessageBoxW(nullptr,
+                    L"Колода не найдена: C:\\Taramel\\history.txt.\n\nОткрыть другую колоду? «Нет» — начать с пустой, "
+                    L"«Отмена» — выйти.",
+                    kMessageTitle, MB_YESNOCANCEL | MB_ICONWARNING);
+        saved = saved && messageSaved;
+    }
     return saved ? 0 : 1;
 }
