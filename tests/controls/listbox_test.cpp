@@ -8,6 +8,10 @@
 #include "base/Exception.h"
 #include "framework/Handles.h"
 #include "tests/controls/ControlsFixture.h"
+#include "framework/Unicode.h"
+#include "tools/common/ScreenPicture_win.h"
+
+#include <cstdlib>
 
 namespace taramel {
 namespace {
@@ -313,6 +317,39 @@ TEST_F(ListBoxTest, RecreationsLeaveNothingBehind)
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), user + 2);
     EXPECT_EQ(list->Count(), 100);
     ExpectWindowInStep(list, "after the cycles");
+}
+
+}  // namespace
+}  // namespace taramel
+
+namespace taramel {
+namespace {
+
+// Not a check: a skinned list box with a scroll bar in Topaz, written as a
+// BMP of the form's client area to the file TARAMEL_LISTBOX_PICTURE names
+// (run with --gtest_also_run_disabled_tests inside a virtual desktop).
+TEST_F(ListBoxTest, DISABLED_Picture)
+{
+    const char* path = std::getenv("TARAMEL_LISTBOX_PICTURE");
+    ASSERT_NE(path, nullptr);
+    manager->SetSkinDirectory(std::string(TARAMEL_SOURCE_DIR) + "\\dist");
+    manager->SetSkinName("Topaz");
+    auto* list = Add<TsListBox>(form, 20, 20, 200, 150);
+    auto* disabled = Add<TsListBox>(form, 240, 20, 180, 150);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i)
+        lines.push_back("\xC2\xEE\xEF\xF0\xEE\xF1 " + std::to_string(i + 1));  // "Вопрос N"
+    list->Assign(lines);
+    disabled->Assign(lines);
+    list->SetItemIndex(2);
+    disabled->SetItemIndex(1);
+    disabled->SetEnabled(false);
+    ShowForm();
+    manager->SetActive(true);
+    testsupport::Pump(300);
+    RECT r;
+    GetWindowRect(form->Handle(), &r);
+    EXPECT_TRUE(tools::SaveScreen(r, Widen(path)));
 }
 
 }  // namespace
