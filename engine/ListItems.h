@@ -64,6 +64,7 @@ public:
     // The line at `index`; "List index out of bounds (index)" for one that
     // names no line.
     std::string Get(int index) const;
+    // The data of a line (0 when none was set); the same error.
     std::intptr_t Object(int index) const;
     // Replaces a line, keeping its data and the selection on it; a sorted
     // list moves it to its place. Raises the bounds error for an index that
