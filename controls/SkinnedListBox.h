@@ -50,10 +50,10 @@ private:
     void Redraw();
     LRESULT FieldBrush(HDC dc);
     void RetireScrollWrapper();
-    std::unique_ptr<TacWindowWrapper> scroll_;
+    TacWrapperPtr scroll_;
     // A wrapper let go while a message of the window runs through it; it is
     // freed once that message is over (a posted message), never inside it.
-    std::unique_ptr<TacWindowWrapper> retired_;
+    TacWrapperPtr retired_;
     TBrushHandle brush_;
     TColor brushColor_ = -1;
 };

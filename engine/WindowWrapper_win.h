@@ -20,12 +20,27 @@ public:
     virtual ~TacWindowWrapper() = default;
     // The window died or the wrapper let it go; its owner frees it.
     virtual bool Detached() const = 0;
+    // Frees the wrapper. An owner may do so from inside a message the
+    // wrapper is handling (a skin command that reaches the owner through
+    // it): the wrapper then lets the window go at once and frees itself
+    // when that message is done, so that no code runs on freed memory.
+    virtual void Dispose() { delete this; }
 };
+
+struct TacWrapperDisposer {
+    void operator()(TacWindowWrapper* wrapper) const
+    {
+        if (wrapper != nullptr)
+            wrapper->Dispose();
+    }
+};
+// How a wrapper is owned: freed through Dispose.
+using TacWrapperPtr = std::unique_ptr<TacWindowWrapper, TacWrapperDisposer>;
 
 // Makes the wrapper that draws and operates a window's scroll bars from the
 // skin of `skinData` (the window's own skin state, which outlives the
 // wrapper); null when it cannot.
-using TacScrollWrapperMaker = std::function<std::unique_ptr<TacWindowWrapper>(HWND window, TsCommonData& skinData)>;
+using TacScrollWrapperMaker = std::function<TacWrapperPtr(HWND window, TsCommonData& skinData)>;
 TacScrollWrapperMaker& ScrollWrapperMaker();
 
 }  // namespace taramel

@@ -46,7 +46,7 @@ WrapperChoice ThirdPartyWrapper(int kind);
 bool NeverSkinnedClass(std::string_view className);
 
 using TacWrapperMaker =
-    std::function<std::unique_ptr<TacWindowWrapper>(TacWrapperKind kind, HWND window, TsCommonData& skinData)>;
+    std::function<TacWrapperPtr(TacWrapperKind kind, HWND window, TsCommonData& skinData)>;
 // The maker of wrappers; empty until the wrapper kinds register one.
 TacWrapperMaker& WrapperMaker();
 
@@ -59,7 +59,7 @@ class TsSkinProvider;
 struct TacAdapterItem {
     TControl* Control = nullptr;
     std::unique_ptr<TsCommonData> SkinData;
-    std::unique_ptr<TacWindowWrapper> Wrapper;
+    TacWrapperPtr Wrapper;
 };
 
 class TacCtrlAdapter {

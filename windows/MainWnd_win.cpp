@@ -62,6 +62,23 @@ TacMainWnd::~TacMainWnd()
         Detach(false);
 }
 
+void TacMainWnd::Dispose()
+{
+    if (callDepth_ == 0) {
+        delete this;
+        return;
+    }
+    if (!detached_ && IsWindow(handle_))
+        Detach(false);
+    // The owner's skin state may go with the wrapper: what is left of the
+    // message runs on one of the wrapper's own.
+    if (!ownSkinData_) {
+        ownSkinData_ = std::make_unique<TsCommonData>(nullptr, TControlClass::AdapterItem);
+        skinData_ = ownSkinData_.get();
+    }
+    disposePending_ = true;
+}
+
 TsSkinManager* TacMainWnd::SkinManager() const
 {
     return skinData_->SkinManager();
@@ -407,14 +424,20 @@ LRESULT CALLBACK TacMainWnd::SubclassProc(HWND window, UINT msg, WPARAM wParam, 
                                           DWORD_PTR refData)
 {
     auto* self = reinterpret_cast<TacMainWnd*>(refData);
+    if (self->detached_)
+        return DefSubclassProc(window, msg, wParam, lParam);
+    LRESULT result = 0;
+    ++self->callDepth_;
     try {
-        if (self->detached_)
-            return DefSubclassProc(window, msg, wParam, lParam);
-        return self->SkinWndProc(msg, wParam, lParam);
+        result = self->SkinWndProc(msg, wParam, lParam);
     } catch (...) {
         HandleCallbackException();
     }
-    return 0;
+    // Freed by its owner while it handled the message: gone now that no
+    // call of its own is left.
+    if (--self->callDepth_ == 0 && self->disposePending_)
+        delete self;
+    return result;
 }
 
 }  // namespace taramel

@@ -39,6 +39,10 @@ public:
     // inside the wrapper's own messages.
     void Detach(bool frameChanged = true);
     bool Detached() const override { return detached_; }
+    // Inside one of the window's messages: the window is let go now, the
+    // wrapper (on a skin state of its own from then on, since its owner's
+    // may go with it) freed when the outermost message returns.
+    void Dispose() override;
 
     HWND Handle() const { return handle_; }
     TsCommonData& SkinData() { return *skinData_; }
@@ -136,6 +140,10 @@ private:
     std::wstring caption_;
     bool detached_ = true;
     bool subclassed_ = false;
+    // How deep the wrapper is in the window's messages, and whether it was
+    // freed while in them.
+    int callDepth_ = 0;
+    bool disposePending_ = false;
     bool themeOff_ = false;
 };
 

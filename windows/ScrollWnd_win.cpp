@@ -592,12 +592,12 @@ LRESULT TacScrollWnd::OnSkinCommand(WPARAM wParam, LPARAM lParam)
 
 void InstallScrollWrapperMaker()
 {
-    ScrollWrapperMaker() = [](HWND window, TsCommonData& skinData) -> std::unique_ptr<TacWindowWrapper> {
+    ScrollWrapperMaker() = [](HWND window, TsCommonData& skinData) -> TacWrapperPtr {
         if (!IsWindow(window))
             return nullptr;
         auto wrapper = std::make_unique<TacScrollWnd>(window, &skinData);
         wrapper->AttachWithBars(true);
-        return wrapper;
+        return TacWrapperPtr(wrapper.release());
     };
 }
 

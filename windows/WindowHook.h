@@ -46,7 +46,7 @@ private:
     bool rightToLeft_ = false;
     TsSkinProvider* skinProvider_ = nullptr;
     std::vector<std::unique_ptr<TsCommonData>> wrapperData_;
-    std::vector<std::unique_ptr<TacWindowWrapper>> wrappers_;
+    std::vector<TacWrapperPtr> wrappers_;
 };
 
 // Takes over a top-level window that is being activated: a form gets a

@@ -20,7 +20,7 @@ std::unique_ptr<TacMainWnd> Make(HWND window, TsCommonData& data)
 
 }  // namespace
 
-std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, TsCommonData& data)
+TacWrapperPtr MakeWrapper(TacWrapperKind kind, HWND window, TsCommonData& data)
 {
     using K = TacWrapperKind;
     std::unique_ptr<TacMainWnd> wrapper;
@@ -56,7 +56,7 @@ std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, 
         wrapper->Attach();
     if (wrapper->Detached())
         return nullptr;
-    return wrapper;
+    return TacWrapperPtr(wrapper.release());
 }
 
 void RegisterWrapperKinds()

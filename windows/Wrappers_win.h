@@ -10,7 +10,7 @@ namespace taramel {
 
 // The wrapper of `kind` over `window`, attached; null for a kind that keeps
 // the system's look.
-std::unique_ptr<TacWindowWrapper> MakeWrapper(TacWrapperKind kind, HWND window, TsCommonData& skinData);
+TacWrapperPtr MakeWrapper(TacWrapperKind kind, HWND window, TsCommonData& skinData);
 // Fills the wrapper slot with MakeWrapper.
 void RegisterWrapperKinds();
 

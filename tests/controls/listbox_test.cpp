@@ -270,9 +270,9 @@ TEST_F(ListBoxTest, ScrollBarWrapperComesWithTheSkinAndGoesWithIt)
 {
     const TacScrollWrapperMaker saved = ScrollWrapperMaker();
     int alive = 0, made = 0;
-    ScrollWrapperMaker() = [&](HWND, TsCommonData&) -> std::unique_ptr<TacWindowWrapper> {
+    ScrollWrapperMaker() = [&](HWND, TsCommonData&) -> TacWrapperPtr {
         ++made;
-        return std::make_unique<TCountingWrapper>(alive);
+        return TacWrapperPtr(new TCountingWrapper(alive));
     };
     {
         TsListBox* list = MakeList(50);

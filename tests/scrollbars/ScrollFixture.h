@@ -258,7 +258,7 @@ protected:
 
     std::unique_ptr<TsSkinManager> manager;
     std::unique_ptr<TsCommonData> skinData;
-    std::unique_ptr<TacWindowWrapper> wrapper;
+    TacWrapperPtr wrapper;
     HWND host = nullptr, skinned = nullptr, plain = nullptr;
     TScrolledState skinnedState, plainState;
 };

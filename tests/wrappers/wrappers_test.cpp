@@ -13,6 +13,7 @@
 #include "framework/Application.h"
 #include "framework/Form.h"
 #include "windows/ComboBoxWnd_win.h"
+#include "windows/ScrollWnd_win.h"
 #include "windows/CtrlAdapter_win.h"
 #include "windows/MainWnd_win.h"
 #include "windows/StaticWnd_win.h"
@@ -481,6 +482,63 @@ TEST_F(WrappedDialog, AdoptedPanelTakesTheSectionOfItsBevels)
     EXPECT_GT(p.Count(RGB(0, 0, 0)), 10);  // the caption in the section's text colour
     delete form;
     Pump(20);
+}
+
+// A window whose own procedure frees its wrapper (and the skin state it
+// was given) on WM_APP, as an owner does when a skin command reaches it
+// through the wrapper.
+struct TFreedInsideCall {
+    static inline int freed = 0;
+    static inline bool wrapperGoneAtOnce = false;
+    static inline bool stillAliveInside = false;
+    class TCountedWrapper : public TacScrollWnd {
+    public:
+        using TacScrollWnd::TacScrollWnd;
+        ~TCountedWrapper() override { ++freed; }
+    };
+    static inline std::unique_ptr<TsCommonData> data;
+    static inline TacWrapperPtr wrapper;
+    static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wParam, LPARAM lParam)
+    {
+        if (msg == WM_APP) {
+            wrapper.reset();
+            data.reset();
+            wrapperGoneAtOnce = TacMainWnd::FromWindow(w) == nullptr && GetPropW(w, L"ACSBSC") == nullptr;
+            stillAliveInside = freed == 0;
+            return 7;
+        }
+        return DefWindowProcW(w, msg, wParam, lParam);
+    }
+};
+
+TEST_F(WrappedDialog, WrapperFreedInsideItsOwnMessageGoesWhenTheMessageIsDone)
+{
+    WNDCLASSW c{};
+    c.lpfnWndProc = TFreedInsideCall::Proc;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.lpszClassName = L"TaramelFreedInsideCall";
+    RegisterClassW(&c);
+    HWND w = CreateWindowExW(0, c.lpszClassName, L"", WS_POPUP | WS_VISIBLE | WS_VSCROLL, 50, 50, 120, 120, nullptr,
+                             nullptr, c.hInstance, nullptr);
+    ASSERT_NE(w, nullptr);
+    TFreedInsideCall::freed = 0;
+    TFreedInsideCall::data = std::make_unique<TsCommonData>(nullptr, TControlClass::AdapterItem);
+    auto* wrapper = new TFreedInsideCall::TCountedWrapper(w, TFreedInsideCall::data.get());
+    wrapper->AttachWithBars(true);
+    TFreedInsideCall::wrapper = TacWrapperPtr(wrapper);
+    ASSERT_NE(TacMainWnd::FromWindow(w), nullptr);
+
+    // The message passes through the wrapper (which handles the scroll
+    // state after the window's own handling) to the window's procedure.
+    EXPECT_EQ(SendMessageW(w, WM_APP, 0, 0), 7);
+    EXPECT_TRUE(TFreedInsideCall::wrapperGoneAtOnce);
+    EXPECT_TRUE(TFreedInsideCall::stillAliveInside);
+    EXPECT_EQ(TFreedInsideCall::freed, 1);
+    // The window goes on with its own procedure.
+    EXPECT_EQ(SendMessageW(w, WM_APP, 0, 0), 7);
+    EXPECT_EQ(TFreedInsideCall::freed, 1);
+    DestroyWindow(w);
+    UnregisterClassW(c.lpszClassName, c.hInstance);
 }
 
 TEST_F(WrappedDialog, LinkShowsItsTextAndLinks)

@@ -114,7 +114,7 @@ private:
     std::unique_ptr<TsSkinManager> manager_;
     HWND host_ = nullptr;
     std::vector<std::unique_ptr<TsCommonData>> data_;
-    std::vector<std::unique_ptr<TacWindowWrapper>> wrappers_;
+    std::vector<TacWrapperPtr> wrappers_;
 };
 
 }  // namespace taramel::tools
