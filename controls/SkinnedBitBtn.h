@@ -37,11 +37,9 @@ public:
     int Margin = -1;
     int Spacing = 4;
     TButtonAlign TextAlignment = TButtonAlign::Center;
-    // The glyph: NumGlyphs states side by side (normal, hot, pressed, down),
-    // or, when the standard glyph is empty, image ImageIndex of Images (a
-    // list that outlives the button).
-    TBitmap Glyph;
-    int NumGlyphs = 1;
+    // The glyph (the button's own, NumGlyphs states side by side), or, when
+    // it is empty, image ImageIndex of Images (a list that outlives the
+    // button).
     TCustomImageList* Images = nullptr;
     int ImageIndex = -1;
     // Grey while not hot; how much of the picture under it the normal glyph

@@ -76,22 +76,55 @@ int TsSpeedButton::SkinState() const
     return s.Pressed ? 2 : s.Hot ? 1 : 0;
 }
 
-RECT TsSpeedButton::CaptionRect(int tw, int th) const
+RECT SpeedButtonCaptionRect(int width, int height, int tw, int th, const SpeedButtonFace& face, bool pressed,
+                            bool captionShown)
 {
     ButtonLayoutInput in;
-    in.Width = Width();
-    in.Height = Height();
+    in.Width = width;
+    in.Height = height;
     in.TextWidth = tw;
     in.TextHeight = th;
-    in.Margin = Margin;
-    in.Spacing = Spacing;
-    in.DropDownWidth = ButtonStyle == TToolButtonStyle::tbsDropDown ? 16 : 0;
-    in.CaptionShown = ShowCaption && !Caption().empty();
+    in.Margin = face.Margin;
+    in.Spacing = face.Spacing;
+    in.DropDownWidth = face.DropDown ? 16 : 0;
+    in.CaptionShown = captionShown;
     const RECT t = LayoutButton(in).Text;
-    RECT r{t.left - 1 + TextOffset, t.top, t.right + 2 + TextOffset, t.bottom};
-    if (SkinState() == 2)
+    RECT r{t.left - 1 + face.TextOffset, t.top, t.right + 2 + face.TextOffset, t.bottom};
+    if (pressed)
         OffsetRect(&r, 1, 1);
     return r;
+}
+
+void PaintSpeedButtonFace(const TsCommonData& data, const BgCache& bg, TBitmap& cache, int state,
+                          const std::string& caption, const SpeedButtonFace& face, const SkinTextRequest& text)
+{
+    const int width = cache.Width(), height = cache.Height();
+    PaintControlSection(data, bg, true, cache, TRect{0, 0, width, height}, state);
+    if (!face.ShowCaption || caption.empty())
+        return;
+    if (HDC dc = BitmapDC(cache)) {
+        const int saved = SaveDC(dc);
+        RECT measure{0, 0, std::max(0, width - 2 * std::max(0, face.Margin)), 0};
+        if (text.Font != nullptr)
+            SelectObject(dc, text.Font);
+        DrawTextUtf8(dc, caption, measure, DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+        const RECT r = SpeedButtonCaptionRect(width, height, measure.right - measure.left,
+                                              measure.bottom - measure.top, face, state == 2, true);
+        DrawSkinText(dc, caption, text, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX, r);
+        RestoreDC(dc, saved);
+        GdiFlush();
+    }
+}
+
+SpeedButtonFace TsSpeedButton::Face() const
+{
+    return SpeedButtonFace{Margin, Spacing, TextOffset, ButtonStyle == TToolButtonStyle::tbsDropDown, ShowCaption};
+}
+
+RECT TsSpeedButton::CaptionRect(int tw, int th) const
+{
+    return SpeedButtonCaptionRect(Width(), Height(), tw, th, Face(), SkinState() == 2,
+                                  ShowCaption && !Caption().empty());
 }
 
 void TsSpeedButton::RebuildCache()
@@ -105,7 +138,6 @@ void TsSpeedButton::RebuildCache()
     if (bg.HasBitmap && bg.Bitmap->Width() == 0)
         return;
     const int state = SkinState();
-    const TRect all{0, 0, Width(), Height()};
     const TSkinTables& t = *data.Tables();
     if (ButtonStyle == TToolButtonStyle::tbsSeparator || ButtonStyle == TToolButtonStyle::tbsDivider) {
         // Only the parent's picture (and a divider line over it).
@@ -138,16 +170,7 @@ void TsSpeedButton::RebuildCache()
             }
         }
     } else {
-        PaintControlSection(data, bg, true, cache, all, state);
-        if (ShowCaption && !Caption().empty())
-            if (HDC dc = BitmapDC(cache)) {
-                RECT measure{0, 0, std::max(0, Width() - 2 * std::max(0, Margin)), 0};
-                SelectObject(dc, Font().Handle());
-                DrawTextUtf8(dc, Caption(), measure, DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
-                const RECT r = CaptionRect(measure.right - measure.left, measure.bottom - measure.top);
-                DrawSkinText(dc, Caption(), CaptionTextRequest(*this, data, state != 0), DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX, r);
-                GdiFlush();
-            }
+        PaintSpeedButtonFace(data, bg, cache, state, Caption(), Face(), CaptionTextRequest(*this, data, state != 0));
     }
     builtDown_ = down_;
     data.CacheDirty = false;

@@ -9,6 +9,8 @@
 #include "controls/SkinnedControl.h"
 #include "controls/SpeedButton.h"
 #include "framework/Timer.h"
+#include "paint/BgCache.h"
+#include "paint/Text_win.h"
 
 namespace taramel {
 
@@ -21,6 +23,29 @@ enum TacAnimatEvent : unsigned { aeMouseEnter = 1, aeMouseLeave = 2, aeMouseDown
 // aeMouse values); aeGlobalDef defers to the manager's set of events (of
 // the matching be values).
 bool IsAnimatedEvent(unsigned own, TacAnimatEvent event, unsigned managerEvents);
+
+// Where a speed button's caption goes: the layout of a button without a
+// glyph, with the margin and spacing given, moved by TextOffset, leaving
+// room for a drop-down arrow when there is one.
+struct SpeedButtonFace {
+    int Margin = -1;
+    int Spacing = 4;
+    int TextOffset = 0;
+    bool DropDown = false;
+    bool ShowCaption = true;
+};
+
+// The caption's rectangle for a caption of tw x th on a button of
+// width x height (moved by (1, 1) while pressed).
+RECT SpeedButtonCaptionRect(int width, int height, int tw, int th, const SpeedButtonFace& face, bool pressed,
+                            bool captionShown);
+
+// A speed button's face into `cache` (the button's size): its section in
+// `state` (0 normal, 1 hot, 2 pressed) over `bg`, and the caption in the
+// font and colours of `text`. Every speed button of the skin, ours or
+// another's, is painted by this.
+void PaintSpeedButtonFace(const TsCommonData& data, const BgCache& bg, TBitmap& cache, int state,
+                          const std::string& caption, const SpeedButtonFace& face, const SkinTextRequest& text);
 
 class TsSpeedButton;
 
@@ -79,6 +104,7 @@ private:
     void StateChanged(bool press, TacAnimatEvent event);
     void RebuildCache();
     void StopAnimation();
+    SpeedButtonFace Face() const;
 
     bool builtDown_ = false;
     std::unique_ptr<TsAnimTimer> timer_;

@@ -65,38 +65,28 @@ void TsStatusBar::RebuildCache()
         return;
     ++builds_;
     PaintControlSectionOnParent(data, this, true, *data.CacheBmp, {0, 0, Width(), Height()}, 0);
-    if (HDC dc = BitmapDC(*data.CacheBmp)) {
-        const std::vector<RECT> areas = StatusPanelAreas(Width(), Height(), Panels());
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            RECT r = areas[i];
-            InflateRect(&r, -1, -1);
-            if (Panels().empty())
-                DrawPanel(dc, areas[i], SimpleText(), TAlignment::taLeftJustify, true, true);
-            else
-                DrawPanel(dc, r, Panels()[i].Text, Panels()[i].Alignment, i + 1 == areas.size(), false);
-        }
-        GdiFlush();
-    }
-    if (SizeGrip)
-        DrawGrip();
+    PaintStatusBarContent(data, *data.CacheBmp, StatusBarContent{Panels(), SimpleText(), SizeGrip},
+                          CaptionTextRequest(*this, data, data.InHotState()));
     data.CacheDirty = false;
 }
 
-void TsStatusBar::DrawPanel(HDC dc, RECT r, const std::string& text, TAlignment alignment, bool last, bool simple)
+namespace {
+
+void DrawStatusPanel(const TsCommonData& data, TBitmap& cache, HDC dc, RECT r, const std::string& text,
+                     TAlignment alignment, bool last, bool simple, const SkinTextRequest& request)
 {
-    TsCommonData& data = *SkinData();
     const TSkinTables& t = *data.Tables();
-    TBitmap& cache = *data.CacheBmp;
+    const int width = cache.Width(), height = cache.Height();
     const int panelMask = FindImage(t, data.SectionIndex, data.SkinSection(), "STATUSPANELMASK");
     if (ImageExists(t, panelMask)) {
-        const TRect where = simple ? TRect{0, 0, Width(), Height()} : ToTRect(r);
+        const TRect where = simple ? TRect{0, 0, width, height} : ToTRect(r);
         DrawMaskRect(t, cache, where, false, true, 0, t.Images[panelMask], BgCacheFromBitmap(cache, 0, 0));
     } else if (!simple && !last) {
         const int divider = FindSection(t, "DIVIDER");
         const int mask = SectionExists(t, divider) ? t.Sections[divider].BorderIndex : -1;
         if (ImageExists(t, mask)) {
             const int w = std::max(2, t.Images[mask].WL + t.Images[mask].WR);
-            const int h = Height() - 2;
+            const int h = height - 2;
             const int x = r.right - w / 2 - 1;
             if (h > 0) {
                 auto part = CreateWorkBitmap24(w, h);
@@ -116,9 +106,9 @@ void TsStatusBar::DrawPanel(HDC dc, RECT r, const std::string& text, TAlignment 
     area.bottom -= 1;
     area.left += 2;
     area.right -= 4;
-    SelectObject(dc, Font().Handle());
+    if (request.Font != nullptr)
+        SelectObject(dc, request.Font);
     const std::string fitted = FitTextWithEllipsis(dc, text, area.right - area.left);
-    const SkinTextRequest request = CaptionTextRequest(*this, data, data.InHotState());
     UINT align = DT_LEFT;
     if (alignment == TAlignment::taCenter)
         align = DT_CENTER;
@@ -127,9 +117,8 @@ void TsStatusBar::DrawPanel(HDC dc, RECT r, const std::string& text, TAlignment 
     DrawSkinText(dc, fitted, request, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, area);
 }
 
-void TsStatusBar::DrawGrip()
+void DrawStatusGrip(const TsCommonData& data, TBitmap& cache)
 {
-    TsCommonData& data = *SkinData();
     const TSkinTables& t = *data.Tables();
     int grip = FindImage(t, FindSection(t, "GLOBALINFO"), "GLOBALINFO", "GRIPIMAGE");
     if (!ImageExists(t, grip))
@@ -137,9 +126,35 @@ void TsStatusBar::DrawGrip()
     if (!ImageExists(t, grip))
         return;
     const TSize size = ImageStateSize(t, grip);
-    TBitmap& cache = *data.CacheBmp;
-    DrawMaskImage(t, cache, {Width() - size.cx, Height() - size.cy}, 0, BgCacheFromBitmap(cache, 0, 0), t.Images[grip],
-                  1);
+    DrawMaskImage(t, cache, {cache.Width() - size.cx, cache.Height() - size.cy}, 0, BgCacheFromBitmap(cache, 0, 0),
+                  t.Images[grip], 1);
+}
+
+}  // namespace
+
+void PaintStatusBarContent(const TsCommonData& data, TBitmap& cache, const StatusBarContent& content,
+                           const SkinTextRequest& text)
+{
+    if (data.Tables() == nullptr || cache.Empty())
+        return;
+    if (HDC dc = BitmapDC(cache)) {
+        const int saved = SaveDC(dc);
+        const std::vector<RECT> areas = StatusPanelAreas(cache.Width(), cache.Height(), content.Panels);
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            RECT r = areas[i];
+            InflateRect(&r, -1, -1);
+            if (content.Panels.empty())
+                DrawStatusPanel(data, cache, dc, areas[i], content.SimpleText, TAlignment::taLeftJustify, true, true,
+                                text);
+            else
+                DrawStatusPanel(data, cache, dc, r, content.Panels[i].Text, content.Panels[i].Alignment,
+                                i + 1 == areas.size(), false, text);
+        }
+        RestoreDC(dc, saved);
+        GdiFlush();
+    }
+    if (content.SizeGrip)
+        DrawStatusGrip(data, cache);
 }
 
 void TsStatusBar::PaintTo(HDC dc, const RECT& clip)

@@ -7,6 +7,7 @@
 
 #include "controls/SkinnedControl.h"
 #include "controls/StatusBar.h"
+#include "paint/Text_win.h"
 
 namespace taramel {
 
@@ -17,6 +18,23 @@ std::vector<RECT> StatusPanelAreas(int width, int height, const std::vector<TSta
 // Whether a control's rectangle reaches outside its parent's client area
 // (then its look depends on what the parent shows and is rebuilt each time).
 bool ReachesOutside(const RECT& bounds, const RECT& parentClient);
+
+// What a status bar shows: its panels (none: the simple text alone) and
+// whether it has a size grip.
+struct StatusBarContent {
+    std::vector<TStatusPanel> Panels;
+    std::string SimpleText;
+    bool SizeGrip = false;
+};
+
+// Paints a status bar's panels over its section, already in `cache` (the
+// bar's size): the frame of each panel from the section's "STATUSPANELMASK",
+// or without one a "DIVIDER" between neighbours; the texts, cut short with
+// an ellipsis, in the font and colours of `text`; the skin's size grip at
+// the bottom right when the bar has one. Every status bar of the skin, ours
+// or another's, is painted by this.
+void PaintStatusBarContent(const TsCommonData& data, TBitmap& cache, const StatusBarContent& content,
+                           const SkinTextRequest& text);
 
 class TsStatusBar : public TSkinnedControl<TStatusBar, TControlClass::StatusBar, "TsStatusBar", true> {
 public:
@@ -33,8 +51,6 @@ private:
     void PaintTo(HDC dc, const RECT& clip);
     void UpdateCache();
     void RebuildCache();
-    void DrawPanel(HDC dc, RECT area, const std::string& text, TAlignment alignment, bool last, bool simple);
-    void DrawGrip();
 
     int builds_ = 0;
 };

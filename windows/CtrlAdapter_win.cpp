@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/SpeedButton.h"
 #include "engine/SkinCommand_win.h"
 #include "engine/SkinDelivery_win.h"
 #include "engine/SkinManager_win.h"
@@ -189,6 +190,50 @@ void TacCtrlAdapter::AddNewItem(TControl* control, const std::string& section)
 void TacCtrlAdapter::CleanItems()
 {
     std::erase_if(items_, [](const TacAdapterItem& i) { return !i.Wrapper || i.Wrapper->Detached(); });
+    std::erase_if(graphItems_, [](const TacGraphItem& i) { return !i.Handler || i.Handler->Destroyed(); });
+}
+
+TacGraphItem* TacCtrlAdapter::GetGraphItem(int index)
+{
+    return index >= 0 && index < GraphCount() ? &graphItems_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void TacCtrlAdapter::HookGraphItem(TacGraphItem& item)
+{
+    if (auto* button = dynamic_cast<TSpeedButton*>(item.Control); button != nullptr && button->Parent() != nullptr)
+        item.Handler = std::make_unique<TacSpeedButtonHandler>(*button, *item.SkinData);
+}
+
+void TacCtrlAdapter::AddGraphItem(TControl* control)
+{
+    auto* button = dynamic_cast<TSpeedButton*>(control);
+    if (button == nullptr || control->Tag == kNoAutoSkinTag || control->Parent() == nullptr)
+        return;
+    // A skinned speed button, or one a handler paints already.
+    if (control->Perform(SM_ALPHACMD, MakeSkinWParam(CMD_IS_SKINNED), 0) != 0)
+        return;
+    const char* section = button->Flat() ? "SPEEDBUTTON_SMALL" : "SPEEDBUTTON";
+    auto it = std::find_if(graphItems_.begin(), graphItems_.end(),
+                           [&](const TacGraphItem& i) { return i.Control == control; });
+    if (it != graphItems_.end()) {
+        // A control at the address of one that is gone, or one whose
+        // handler was let go: hooked afresh.
+        it->Handler.reset();
+        it->SkinData = std::make_unique<TsCommonData>(control, TControlClass::AdapterItem);
+        it->SkinData->SetSkinSection(section);
+        HookGraphItem(*it);
+        if (!it->Handler)
+            graphItems_.erase(it);
+        return;
+    }
+    TacGraphItem item;
+    item.Control = control;
+    item.SkinData = std::make_unique<TsCommonData>(control, TControlClass::AdapterItem);
+    item.SkinData->SetSkinSection(section);
+    HookGraphItem(item);
+    // An item lives only as long as it has a handler.
+    if (item.Handler)
+        graphItems_.push_back(std::move(item));
 }
 
 void TacCtrlAdapter::AddAllItems(TWinControl* container)
@@ -204,8 +249,12 @@ void TacCtrlAdapter::AddAllItems(TWinControl* container)
     CleanItems();
     for (int i = 0; i < container->ControlCount(); ++i) {
         TControl* control = container->Controls(i);
-        if (IsControlSupported(control) && control->IsWindowed())
-            AddNewItem(control, "EDIT");
+        if (IsControlSupported(control)) {
+            if (control->IsWindowed())
+                AddNewItem(control, "EDIT");
+            else if (dynamic_cast<TSpeedButton*>(control) != nullptr)
+                AddGraphItem(control);
+        }
         if (control->IsWindowed() && static_cast<TWinControl*>(control)->HandleAllocated()) {
             adapting = false;
             AddAllItems(static_cast<TWinControl*>(control));

@@ -14,6 +14,7 @@
 
 #include "engine/ControlSkinState.h"
 #include "engine/WindowWrapper_win.h"
+#include "windows/SpeedButtonHandler_win.h"
 
 namespace taramel {
 
@@ -62,6 +63,15 @@ struct TacAdapterItem {
     TacWrapperPtr Wrapper;
 };
 
+// One adapted speed button (a windowless control): its skin state and the
+// handler that paints it.
+struct TacGraphItem {
+    TControl* Control = nullptr;
+    std::unique_ptr<TsCommonData> SkinData;
+    // Freed before the skin state it paints with.
+    std::unique_ptr<TacSpeedButtonHandler> Handler;
+};
+
 class TacCtrlAdapter {
 public:
     explicit TacCtrlAdapter(TsSkinProvider* provider) : provider_(provider) {}
@@ -69,22 +79,33 @@ public:
 
     virtual bool IsControlSupported(TControl* control) const;
     TacAdapterItem* GetItem(int index);
+    // A speed button named in the ThirdParty lists gets a handler (not for
+    // Tag -98, without a parent, or when something paints it already).
+    virtual void AddGraphItem(TControl* control);
     virtual void AddDefaultItem(TControl* control) { AddNewItem(control, "EDIT"); }
     virtual void AddNewItem(TControl* control, const std::string& section);
     virtual void DeleteItem(int index);
     // Walks the container's controls (the form's when null).
     void AddAllItems(TWinControl* container = nullptr);
     void CleanItems();
-    void RemoveAllItems() { items_.clear(); }
+    void RemoveAllItems()
+    {
+        items_.clear();
+        graphItems_.clear();
+    }
     int Count() const { return static_cast<int>(items_.size()); }
+    TacGraphItem* GetGraphItem(int index);
+    int GraphCount() const { return static_cast<int>(graphItems_.size()); }
 
 private:
     // The ThirdParty list naming the control's class (exact, case kept), or -1.
     int ThirdPartyKindOf(const TControl* control) const;
     void DoHook(TacAdapterItem& item);
+    void HookGraphItem(TacGraphItem& item);
 
     TsSkinProvider* provider_;
     std::vector<TacAdapterItem> items_;
+    std::vector<TacGraphItem> graphItems_;
 };
 
 }  // namespace taramel

@@ -1,10 +1,12 @@
 #include "windows/Wrappers_win.h"
 
+#include "windows/BitBtnWnd_win.h"
 #include "windows/ButtonWnd_win.h"
 #include "windows/ComboBoxWnd_win.h"
 #include "windows/EditWnd_win.h"
 #include "windows/PanelWnd_win.h"
 #include "windows/StaticWnd_win.h"
+#include "windows/StatusBarWnd_win.h"
 #include "windows/TabControlWnd_win.h"
 #include "windows/ToolBarWnd_win.h"
 
@@ -45,6 +47,8 @@ TacWrapperPtr MakeWrapper(TacWrapperKind kind, HWND window, TsCommonData& data)
     case K::TabControl: wrapper = Make<TacTabControlWnd>(window, data); break;
     case K::ToolBar: wrapper = Make<TacToolBarWnd>(window, data); break;
     case K::Panel: wrapper = Make<TacPanelWnd>(window, data); break;
+    case K::StatusBar: wrapper = Make<TacStatusBarWnd>(window, data); break;
+    case K::BitBtn: wrapper = Make<TacBitBtnWnd>(window, data); break;
     default: return nullptr;
     }
     // The dialog hook's windows have no control of ours behind them.
