@@ -10,6 +10,7 @@
 #include "render/FactorOps.h"
 #include "render/KeyOps.h"
 #include "render/PixelMath.h"
+#include "skin/SkinLookups.h"
 
 namespace taramel {
 
@@ -175,6 +176,16 @@ void DrawArrowHead(TBitmap& destination, const TRect& r, TArrowDirection directi
         }
         FillSolidRect(destination, line, color);
     }
+}
+
+TColor ArrowColor(const TSkinTables& tables, int section, int state, bool enabled)
+{
+    if (!enabled)
+        return clGrayText;
+    if (!SectionExists(tables, section))
+        return clWindowText;
+    const TsGeneralData& s = tables.Sections[section];
+    return state > 0 && s.HotFontColor[0] != -1 ? s.HotFontColor[0] : s.FontColor[0];
 }
 
 }  // namespace taramel

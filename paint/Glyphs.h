@@ -9,6 +9,8 @@
 
 namespace taramel {
 
+struct TSkinTables;
+
 // The kinds of disabled glyph, as a set of bits.
 enum TsDisabledGlyphKind : unsigned { dgGrayed = 1, dgBlended = 2 };
 
@@ -41,6 +43,11 @@ enum class TArrowDirection { Up, Down, Left, Right };
 // A solid arrow head, 7 pixels across and 4 deep, centred in `r` (clipped to
 // the destination): the drop-down and spin arrows of wrapped windows.
 void DrawArrowHead(TBitmap& destination, const TRect& r, TArrowDirection direction, TColor color);
+// The colour of such an arrow on a piece of `section` in `state`: the
+// section's text colour (hot colour for states above 0 when the skin has
+// one), the system's grey when disabled, the window text colour without
+// the section.
+TColor ArrowColor(const TSkinTables& tables, int section, int state, bool enabled);
 
 enum TGlyphLayout { glGlyphLeft = 0, glGlyphRight = 1, glGlyphTop = 2, glGlyphBottom = 3 };
 enum TGlyphAlignment { gaLeft = 0, gaRight = 1, gaCenter = 2 };

@@ -16,18 +16,6 @@ namespace taramel {
 
 namespace {
 
-// The arrow's colour: the section's text colour in its state, the system's
-// grey when disabled.
-TColor ArrowColor(const TSkinTables& tables, int section, int state, bool enabled)
-{
-    if (!enabled)
-        return clGrayText;
-    if (!SectionExists(tables, section))
-        return clWindowText;
-    const TsGeneralData& s = tables.Sections[section];
-    return state > 0 && s.HotFontColor[0] != -1 ? s.HotFontColor[0] : s.FontColor[0];
-}
-
 // One skinned button with its arrow into `cache` at `r`.
 void PaintArrowButton(TBitmap& cache, const TSkinTables& tables, std::string_view sectionName, const BgCache& bg,
                       const RECT& r, int state, bool enabled, TArrowDirection direction)
@@ -81,8 +69,38 @@ int TacComboBoxWnd::ButtonState()
     return IsWindowEnabled(Handle()) && IsHotWindow() && CursorIn(Handle(), info.rcButton) ? 1 : 0;
 }
 
+HWND TacComboBoxWnd::ListWindow() const
+{
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    return GetComboBoxInfo(Handle(), &info) ? info.hwndList : nullptr;
+}
+
+void TacComboBoxWnd::WrapList()
+{
+    if (list_ && !list_->Detached())
+        return;
+    list_.reset();
+    HWND list = ListWindow();
+    // A list another owner already skins keeps its wrapper.
+    if (list == nullptr || TacMainWnd::FromWindow(list) != nullptr)
+        return;
+    auto wrapper = std::make_unique<TacComboListWnd>(list, SkinData().SkinSection().c_str());
+    wrapper->InDialog = InDialog;
+    wrapper->AttachWithBars(false);
+    if (!wrapper->Detached())
+        list_.reset(wrapper.release());
+}
+
+void TacComboBoxWnd::RestoreStandardLook()
+{
+    list_.reset();
+    TacEditWnd::RestoreStandardLook();
+}
+
 void TacComboBoxWnd::Paint(HDC dc)
 {
+    WrapList();
     RefreshGeometry();
     RECT client{};
     GetClientRect(Handle(), &client);
@@ -152,6 +170,8 @@ LRESULT TacComboBoxWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return TacEditWnd::SkinWndProc(msg, wParam, lParam);
 }
+
+TacComboListWnd::TacComboListWnd(HWND window, const char* section) : TacEditWnd(window, nullptr, section) {}
 
 // ---- up-down controls ----
 

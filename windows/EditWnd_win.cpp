@@ -2,6 +2,7 @@
 
 #include "engine/ControlPaint_win.h"
 #include "engine/SkinCommand_win.h"
+#include "framework/Control.h"
 #include "framework/Handles.h"
 #include "render/Bitmap.h"
 #include "render/SysColors.h"
@@ -24,8 +25,21 @@ void TacEditWnd::KeepStandardLook()
 {
     // A standard window's colours are its parent's answer to its colour
     // request: there is nothing in the window to keep, only our answer to
-    // withdraw later.
+    // withdraw later. A control of ours keeps its colours in itself.
     colorsApplied_ = false;
+    if (TControl* control = OwnColoredControl()) {
+        savedControlColor_ = control->Color();
+        savedControlFontColor_ = control->Font().Color();
+        controlColorsKept_ = true;
+    }
+}
+
+TControl* TacEditWnd::OwnColoredControl() const
+{
+    // Standard dialogs' windows have no control; a control whose colours
+    // were chosen by hand keeps them.
+    TControl* control = SkinData().OwnerControl();
+    return control != nullptr && !InDialog && !SkinData().CustomColor() ? control : nullptr;
 }
 
 void TacEditWnd::ApplySkinLook()
@@ -39,10 +53,21 @@ void TacEditWnd::ApplySkinLook()
     const TColor hotFont = section->HotFontColor[0];
     fontColor_ = hot && hotFont != -1 ? hotFont : section->FontColor[0];
     colorsApplied_ = true;
+    if (TControl* control = OwnColoredControl(); control != nullptr && controlColorsKept_) {
+        if (control->Color() != color_)
+            control->SetColor(color_);
+        if (!SkinData().CustomFont() && control->Font().Color() != fontColor_)
+            control->Font().SetColor(fontColor_);
+    }
 }
 
 void TacEditWnd::RestoreStandardLook()
 {
+    if (TControl* control = SkinData().OwnerControl(); control != nullptr && controlColorsKept_) {
+        control->SetColor(savedControlColor_);
+        control->Font().SetColor(savedControlFontColor_);
+    }
+    controlColorsKept_ = false;
     colorsApplied_ = false;
     brush_.Reset();
     brushColor_ = clNone;

@@ -16,6 +16,8 @@
 
 namespace taramel {
 
+class TControl;
+
 class TacEditWnd : public TacScrollWnd {
 public:
     TacEditWnd(HWND window, TsCommonData* skinData, const char* section = "EDIT");
@@ -26,13 +28,18 @@ public:
 
     // Whether the field shows the skin's hot look (focused, or under the
     // mouse): its border and colours change with it.
-    bool HotLook() const;
+    virtual bool HotLook() const;
 
 protected:
     void KeepStandardLook() override;
     void ApplySkinLook() override;
     void RestoreStandardLook() override;
     LRESULT SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    // The field's colours from the skin in the current look, once applied.
+    bool FieldColorsApplied() const { return colorsApplied_; }
+    TColor FieldColor() const { return color_; }
+    TColor FieldFontColor() const { return fontColor_; }
 
     // The part of the window inside the border (client area and bars), in
     // window coordinates.
@@ -46,6 +53,9 @@ protected:
 
 private:
     LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
+    // The control of ours behind the window whose colours the skin sets,
+    // or null.
+    TControl* OwnColoredControl() const;
     void HotLookChanged();
 
     TColor color_ = clWindow;
@@ -53,6 +63,27 @@ private:
     bool colorsApplied_ = false;
     TBrushHandle brush_;
     TColor brushColor_ = clNone;
+    TColor savedControlColor_ = clNone, savedControlFontColor_ = clNone;
+    bool controlColorsKept_ = false;
+};
+
+// The grids of other control families: a field whose colours are its
+// control's own properties, set from the skin while it is on (as every field
+// of ours gets them) and given back after.
+class TacGridWnd : public TacEditWnd {
+public:
+    TacGridWnd(HWND window, TsCommonData* skinData, const char* section = "EDIT")
+        : TacEditWnd(window, skinData, section)
+    {
+    }
+};
+
+class TacGridEhWnd : public TacGridWnd {
+public:
+    TacGridEhWnd(HWND window, TsCommonData* skinData, const char* section = "EDIT")
+        : TacGridWnd(window, skinData, section)
+    {
+    }
 };
 
 }  // namespace taramel

@@ -65,6 +65,10 @@ TacMainWnd::~TacMainWnd()
 void TacMainWnd::Dispose()
 {
     if (callDepth_ == 0) {
+        // Let go while the whole wrapper is still here: from the base's
+        // destructor the kind's own restoring would no longer run.
+        if (!detached_ && IsWindow(handle_))
+            LetGo();
         delete this;
         return;
     }

@@ -38,6 +38,8 @@ public:
     // is recomputed; else only repainted). Safe to call twice and from
     // inside the wrapper's own messages.
     void Detach(bool frameChanged = true);
+    // How the wrapper lets its window go when its owner frees it.
+    virtual void LetGo() { Detach(false); }
     bool Detached() const override { return detached_; }
     // Inside one of the window's messages: the window is let go now, the
     // wrapper (on a skin state of its own from then on, since its owner's

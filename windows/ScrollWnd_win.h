@@ -38,6 +38,7 @@ public:
     void AttachWithBars(bool repaint = true);
     // Lets it go; the window recalculates its frame with the system's bars.
     void DetachWithBars();
+    void LetGo() override { DetachWithBars(); }
 
     TacScrollBar& Bar(TScrollOrientation o) { return bars_[o]; }
     // Paints both bars (and the square between them) into the window's DC,

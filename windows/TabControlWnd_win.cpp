@@ -159,4 +159,87 @@ LRESULT TacTabControlWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
     return TacMainWnd::SkinWndProc(msg, wParam, lParam);
 }
 
+// ---- pages ----
+
+TacPageWnd::TacPageWnd(HWND window) : TacMainWnd(window, nullptr, "CHECKBOX") {}
+
+void TacPageWnd::Paint(HDC dc)
+{
+    RefreshGeometry();
+    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+        return;
+    TBitmap& cache = PrepareCache();
+    FillWithBackground(cache, ParentBackground());
+    SkinData().CacheDirty = false;
+    CopyCacheTo(dc);
+}
+
+LRESULT TacPageWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!SkinActive() || SkinData().SectionIndex < 0)
+        return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+    switch (msg) {
+    case WM_ERASEBKGND:
+        if (wParam != 0 && !UpdatingNow())
+            Paint(reinterpret_cast<HDC>(wParam));
+        return 1;
+    case WM_PRINTCLIENT:
+        if (wParam != 0)
+            Paint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        // Children the wrappers do not draw write over the page's picture.
+        const LRESULT brush = CallPrevWndProc(msg, wParam, lParam);
+        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+        return brush;
+    }
+    default:
+        break;
+    }
+    return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+}
+
+// ---- page controls ----
+
+TacPageControlWnd::TacPageControlWnd(HWND window, TsCommonData* skinData, const char* section)
+    : TacTabControlWnd(window, skinData, section)
+{
+}
+
+void TacPageControlWnd::WrapPages()
+{
+    std::erase_if(pages_, [](const TacWrapperPtr& page) { return page->Detached(); });
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        // An up-down control of the tab row and windows skinned already
+        // are not pages.
+        if (TacMainWnd::FromWindow(child) != nullptr)
+            continue;
+        wchar_t className[64] = {};
+        GetClassNameW(child, className, static_cast<int>(std::size(className)));
+        if (_wcsicmp(className, UPDOWN_CLASSW) == 0)
+            continue;
+        auto page = std::make_unique<TacPageWnd>(child);
+        page->InDialog = InDialog;
+        page->Attach();
+        if (!page->Detached()) {
+            pages_.emplace_back(page.release());
+            InvalidateRect(child, nullptr, TRUE);
+        }
+    }
+}
+
+void TacPageControlWnd::RestoreStandardLook()
+{
+    pages_.clear();
+    TacTabControlWnd::RestoreStandardLook();
+}
+
+LRESULT TacPageControlWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (SkinActive() && SkinData().SectionIndex >= 0 && (msg == WM_PAINT || msg == WM_PARENTNOTIFY))
+        WrapPages();
+    return TacTabControlWnd::SkinWndProc(msg, wParam, lParam);
+}
+
 }  // namespace taramel

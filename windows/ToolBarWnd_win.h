@@ -25,4 +25,14 @@ private:
     void PaintButton(TBitmap& cache, const TBitmap& bar, HDC cacheDC, int index);
 };
 
+// The tool bar of another framework, on a standard tool bar window: drawn
+// as a tool bar, in "TOOLBAR".
+class TacToolBarVCLWnd : public TacToolBarWnd {
+public:
+    TacToolBarVCLWnd(HWND window, TsCommonData* skinData, const char* section = "TOOLBAR")
+        : TacToolBarWnd(window, skinData, section)
+    {
+    }
+};
+
 }  // namespace taramel

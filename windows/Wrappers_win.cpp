@@ -4,6 +4,7 @@
 #include "windows/ButtonWnd_win.h"
 #include "windows/ComboBoxWnd_win.h"
 #include "windows/EditWnd_win.h"
+#include "windows/ListViewWnd_win.h"
 #include "windows/PanelWnd_win.h"
 #include "windows/StaticWnd_win.h"
 #include "windows/StatusBarWnd_win.h"
@@ -36,13 +37,20 @@ TacWrapperPtr MakeWrapper(TacWrapperKind kind, HWND window, TsCommonData& data)
     case K::TransPanel: wrapper = Make<TacTransPanelWnd>(window, data); break;
     case K::Link: wrapper = Make<TacLinkWnd>(window, data); break;
     case K::Edit:
-    case K::EditDialog:
+    case K::EditDialog: wrapper = Make<TacEditWnd>(window, data); break;
     case K::ListView:
-    case K::ListViewDialog:
+    case K::ListViewDialog: wrapper = Make<TacListViewWnd>(window, data); break;
     case K::TreeView:
-    case K::TreeViewDialog: wrapper = Make<TacEditWnd>(window, data); break;
+    case K::TreeViewDialog: wrapper = Make<TacTreeViewWnd>(window, data); break;
+    case K::VirtualTree: wrapper = Make<TacVirtualTreeViewWnd>(window, data); break;
+    case K::Grid: wrapper = Make<TacGridWnd>(window, data); break;
+    case K::GridEh: wrapper = Make<TacGridEhWnd>(window, data); break;
     case K::ComboBox:
     case K::ComboBoxDialog: wrapper = Make<TacComboBoxWnd>(window, data); break;
+    case K::WWComboBox: wrapper = Make<TacWWComboBoxWnd>(window, data); break;
+    case K::DlgPanel: wrapper = Make<TacDlgPanelWnd>(window, data); break;
+    case K::PageControl: wrapper = Make<TacPageControlWnd>(window, data); break;
+    case K::ToolBarVCL: wrapper = Make<TacToolBarVCLWnd>(window, data); break;
     case K::Spin: wrapper = Make<TacSpinWnd>(window, data); break;
     case K::TabControl: wrapper = Make<TacTabControlWnd>(window, data); break;
     case K::ToolBar: wrapper = Make<TacToolBarWnd>(window, data); break;

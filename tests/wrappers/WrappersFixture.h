@@ -47,6 +47,8 @@ const COLORREF kTab[2] = {RGB(150, 0, 0), RGB(0, 150, 0)};               // TABT
 constexpr COLORREF kPage = RGB(0, 0, 150);                               // PAGECONTROL
 constexpr COLORREF kLowPanel = RGB(0, 150, 150);                        // PANEL_LOW
 constexpr COLORREF kBar = RGB(50, 50, 50);                               // BAR
+const COLORREF kColumnHeader[2] = {RGB(120, 60, 0), RGB(0, 60, 120)};    // COLHEADER: normal, hot
+constexpr COLORREF kFormColor = RGB(200, 220, 240);                      // FORM
 const COLORREF kToolButton[2] = {RGB(100, 100, 100), RGB(150, 150, 150)}; // TOOLBUTTON: normal, hot or pressed
 
 inline std::string SkinFolder()

@@ -15,7 +15,10 @@
 #include "windows/ComboBoxWnd_win.h"
 #include "windows/ScrollWnd_win.h"
 #include "windows/CtrlAdapter_win.h"
+#include "windows/ListViewWnd_win.h"
 #include "windows/MainWnd_win.h"
+#include "windows/PanelWnd_win.h"
+#include "windows/TabControlWnd_win.h"
 #include "windows/StaticWnd_win.h"
 #include "windows/WindowHook.h"
 #include "windows/Wrappers_win.h"
@@ -35,6 +38,8 @@ std::vector<bool> visibleAtClick;
 // the up-down control sent.
 std::vector<std::pair<int, int>> notified;
 std::vector<int> scrolled;
+// The codes of WM_NOTIFY, by the sender's id.
+std::vector<std::pair<int, int>> notes;
 
 INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -42,6 +47,10 @@ INT_PTR CALLBACK DialogProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam)
         notified.emplace_back(LOWORD(wParam), HIWORD(wParam));
     if (msg == WM_VSCROLL)
         scrolled.push_back(LOWORD(wParam));
+    if (msg == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        notes.emplace_back(static_cast<int>(header->idFrom), static_cast<int>(header->code));
+    }
     if (msg == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         clicked.push_back(LOWORD(wParam));
         visibleAtClick.push_back(IsWindowVisible(reinterpret_cast<HWND>(lParam)) != FALSE);
@@ -57,6 +66,7 @@ protected:
         visibleAtClick.clear();
         notified.clear();
         scrolled.clear();
+        notes.clear();
         INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_LINK_CLASS | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&init);
         manager = std::make_unique<TsSkinManager>(nullptr);
@@ -680,6 +690,217 @@ TEST_F(WrappedDialog, ManyAttachCyclesAndDialogsLeaveNothingBehind)
     EXPECT_LE(after.gdi, start.gdi + 4);
     EXPECT_LE(after.user, start.user + 4);
     EXPECT_LE(after.handles, start.handles + 4);
+}
+
+TEST_F(WrappedDialog, ViewsTakeTheSkinsColoursAndTheirHeaderIsTheSkins)
+{
+    Open();
+    HWND list = Item(idListView);
+    HWND tree = Item(idTreeView);
+    for (const wchar_t* title : {L"Хан", L"Годы"}) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = 70;
+        column.pszText = const_cast<wchar_t*>(title);
+        SendMessageW(list, LVM_INSERTCOLUMNW, 9, reinterpret_cast<LPARAM>(&column));
+    }
+    TVINSERTSTRUCTW node{};
+    node.hInsertAfter = TVI_LAST;
+    node.item.mask = TVIF_TEXT;
+    node.item.pszText = const_cast<wchar_t*>(L"Жуз");
+    SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&node));
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(40);
+
+    ASSERT_NE(dynamic_cast<TacListViewWnd*>(TacMainWnd::FromWindow(list)), nullptr);
+    ASSERT_NE(dynamic_cast<TacTreeViewWnd*>(TacMainWnd::FromWindow(tree)), nullptr);
+    // The colours the views keep in themselves are the field's.
+    EXPECT_EQ(SendMessageW(list, LVM_GETBKCOLOR, 0, 0), LRESULT(kFieldColor));
+    EXPECT_EQ(SendMessageW(list, LVM_GETTEXTCOLOR, 0, 0), LRESULT(kFieldText));
+    EXPECT_EQ(SendMessageW(tree, TVM_GETBKCOLOR, 0, 0), LRESULT(kFieldColor));
+    EXPECT_EQ(SendMessageW(tree, TVM_GETTEXTCOLOR, 0, 0), LRESULT(kFieldText));
+    EXPECT_EQ(LeftBorder(idListView), kFieldBorder[0]);
+    EXPECT_EQ(LeftBorder(idTreeView), kFieldBorder[0]);
+
+    // The header: its columns from the skin, the one under the mouse hot.
+    HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    ASSERT_NE(header, nullptr);
+    auto* headerWrapper = dynamic_cast<TacHeaderWnd*>(TacMainWnd::FromWindow(header));
+    ASSERT_NE(headerWrapper, nullptr);
+    EXPECT_GT(TScreenPixels(header).Count(kColumnHeader[0]), 200);
+    EXPECT_EQ(TScreenPixels(header).Count(kColumnHeader[1]), 0);
+    RECT second{};
+    SendMessageW(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    const LPARAM inSecond = MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    SendMessageW(header, WM_MOUSEMOVE, 0, inSecond);
+    Pump(20);
+    EXPECT_EQ(headerWrapper->ItemState(1), 1);
+    EXPECT_EQ(headerWrapper->ItemState(0), 0);
+    EXPECT_GT(TScreenPixels(header).Count(kColumnHeader[1]), 100);
+    // A click on a column still reaches the dialog as the list's column click.
+    SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, inSecond);
+    SendMessageW(header, WM_LBUTTONUP, 0, inSecond);
+    Pump(20);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), std::make_pair(int(idListView), int(LVN_COLUMNCLICK))),
+              notes.end());
+
+    // Without the skin: the views' own colours and the system's header.
+    manager->SetActive(false);
+    Pump(40);
+    EXPECT_EQ(TacMainWnd::FromWindow(header), nullptr);
+    EXPECT_EQ(TacMainWnd::FromWindow(list), nullptr);
+    EXPECT_EQ(TacMainWnd::FromWindow(tree), nullptr);
+    EXPECT_EQ(SendMessageW(list, LVM_GETBKCOLOR, 0, 0), LRESULT(GetSysColor(COLOR_WINDOW)));
+    EXPECT_EQ(COLORREF(SendMessageW(tree, TVM_GETBKCOLOR, 0, 0)), COLORREF(-1));  // the tree's default
+    RedrawWindow(header, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump(20);
+    EXPECT_EQ(TScreenPixels(header).Count(kColumnHeader[0]), 0);
+}
+
+TEST_F(WrappedDialog, ComboBoxListIsDrawnWithTheComboBox)
+{
+    Open();
+    auto* combo = dynamic_cast<TacComboBoxWnd*>(TacMainWnd::FromWindow(Item(idComboList)));
+    ASSERT_NE(combo, nullptr);
+    for (const wchar_t* item : {L"Один", L"Два", L"Три", L"Четыре", L"Пять", L"Шесть", L"Семь", L"Восемь"})
+        SendMessageW(Item(idComboList), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    HWND list = combo->ListWindow();
+    ASSERT_NE(list, nullptr);
+    auto* listWrapper = dynamic_cast<TacComboListWnd*>(TacMainWnd::FromWindow(list));
+    ASSERT_NE(listWrapper, nullptr);
+    EXPECT_EQ(listWrapper->SkinData().SkinSection(), "COMBOBOX");
+    SendMessageW(Item(idComboList), CB_SHOWDROPDOWN, TRUE, 0);
+    Pump(30);
+    ASSERT_TRUE(IsWindowVisible(list));
+    const TScreenPixels p(list);
+    EXPECT_EQ(p.At(0, p.Height() / 2), kFieldBorder[0]);
+    // The items stand on the field's colour; the mouse over them leaves the
+    // border as it is.
+    EXPECT_GT(p.Count(kFieldColor), 50);
+    SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    Pump(20);
+    EXPECT_EQ(TScreenPixels(list).At(0, p.Height() / 2), kFieldBorder[0]);
+    SendMessageW(Item(idComboList), CB_SHOWDROPDOWN, FALSE, 0);
+    Pump(20);
+
+    // The list goes back to the system with its combo box.
+    manager->SetActive(false);
+    Pump(30);
+    EXPECT_EQ(TacMainWnd::FromWindow(list), nullptr);
+    EXPECT_EQ(GetPropW(list, L"ACSBSC"), nullptr);
+}
+
+// A page window of another framework: it fills its background with the
+// system's window colour when nothing draws it.
+LRESULT CALLBACK PageProc(HWND w, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(w, msg, wParam, lParam);
+}
+
+TEST_F(WrappedDialog, PageControlShowsItsPageThroughItsPages)
+{
+    Open();
+    WNDCLASSW c{};
+    c.lpfnWndProc = PageProc;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    c.lpszClassName = L"TaramelTestPage";
+    RegisterClassW(&c);
+    HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 280, 200, 120,
+                                dialog, nullptr, c.hInstance, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    SetWindowPos(dialog, nullptr, 0, 0, 700, 450, SWP_NOMOVE | SWP_NOZORDER);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(L"Лист");
+    SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    HWND page = CreateWindowExW(0, c.lpszClassName, L"", WS_CHILD | WS_VISIBLE, 8, 30, 180, 80, tabs, nullptr,
+                                c.hInstance, nullptr);
+    auto data = std::make_unique<TsCommonData>(nullptr, TControlClass::AdapterItem);
+    data->SetSkinSection("PAGECONTROL");
+    TacWrapperPtr wrapper = MakeWrapper(TacWrapperKind::PageControl, tabs, *data);
+    ASSERT_NE(wrapper, nullptr);
+    RedrawWindow(tabs, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(40);
+    auto* control = dynamic_cast<TacPageControlWnd*>(TacMainWnd::FromWindow(tabs));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->WrappedPages(), 1u);
+    ASSERT_NE(dynamic_cast<TacPageWnd*>(TacMainWnd::FromWindow(page)), nullptr);
+    // The page shows the control's skinned page, not its own white.
+    const TScreenPixels p(page);
+    EXPECT_EQ(p.At(p.Width() / 2, p.Height() / 2), kPage);
+    EXPECT_EQ(p.Count(GetSysColor(COLOR_WINDOW)), 0);
+
+    // A page added later is taken too.
+    HWND later = CreateWindowExW(0, c.lpszClassName, L"", WS_CHILD, 8, 30, 180, 80, tabs, nullptr, c.hInstance,
+                                 nullptr);
+    RedrawWindow(tabs, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(20);
+    EXPECT_EQ(control->WrappedPages(), 2u);
+    EXPECT_NE(TacMainWnd::FromWindow(later), nullptr);
+
+    wrapper.reset();
+    EXPECT_EQ(TacMainWnd::FromWindow(page), nullptr);
+    EXPECT_EQ(TacMainWnd::FromWindow(later), nullptr);
+    DestroyWindow(tabs);
+    UnregisterClassW(c.lpszClassName, c.hInstance);
+}
+
+TEST_F(WrappedDialog, PanelsInADialogTakeTheirLookFromTheirClass)
+{
+    Open();
+    SetWindowPos(dialog, nullptr, 0, 0, 700, 450, SWP_NOMOVE | SWP_NOZORDER);
+    // A framework panel moved into the dialog, and a window of another
+    // panel class.
+    auto* form = new TForm(Application);
+    form->AfterConstruction();
+    form->EndLoadingAll();
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(0, 0, 120, 80);
+    const TColor ownColor = panel->Color();
+    HWND framework = panel->Handle();
+    SetParent(framework, dialog);
+    SetWindowPos(framework, HWND_TOP, 10, 280, 120, 80, SWP_SHOWWINDOW);
+    WNDCLASSW c{};
+    c.lpfnWndProc = PageProc;
+    c.hInstance = GetModuleHandleW(nullptr);
+    c.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    c.lpszClassName = L"TSilentPaintPanel";
+    RegisterClassW(&c);
+    HWND other = CreateWindowExW(0, c.lpszClassName, L"", WS_CHILD | WS_VISIBLE, 150, 280, 120, 80, dialog, nullptr,
+                                 c.hInstance, nullptr);
+    ASSERT_EQ(DialogChildWrapper("tpanel", 0, true).Kind, TacWrapperKind::DlgPanel);
+    ASSERT_EQ(DialogChildWrapper("tsilentpaintpanel", 0, true).Kind, TacWrapperKind::DlgPanel);
+    TsCommonData frameworkData(nullptr, TControlClass::AdapterItem), otherData(nullptr, TControlClass::AdapterItem);
+    frameworkData.SetSkinSection("PANEL");
+    otherData.SetSkinSection("PANEL");
+    TacWrapperPtr frameworkWrapper = MakeWrapper(TacWrapperKind::DlgPanel, framework, frameworkData);
+    TacWrapperPtr otherWrapper = MakeWrapper(TacWrapperKind::DlgPanel, other, otherData);
+    ASSERT_NE(frameworkWrapper, nullptr);
+    ASSERT_NE(otherWrapper, nullptr);
+    EXPECT_EQ(frameworkData.SkinSection(), "CHECKBOX");
+    EXPECT_EQ(otherData.SkinSection(), "GROUPBOX");
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(40);
+    // The plain panel shows the skin's form colour inside; the other one
+    // the group box's border around its edge.
+    EXPECT_EQ(panel->Color(), TColor(15785160));
+    const TScreenPixels f(framework);
+    EXPECT_EQ(f.At(f.Width() / 2, f.Height() / 2), kFormColor);
+    const TScreenPixels o(other);
+    EXPECT_EQ(o.At(0, o.Height() / 2), kGroupBorder);
+    EXPECT_EQ(o.At(o.Width() / 2, o.Height() / 2), GetSysColor(COLOR_WINDOW));
+
+    // Let go: the panel's own colour again.
+    frameworkWrapper.reset();
+    otherWrapper.reset();
+    EXPECT_EQ(panel->Color(), ownColor);
+    DestroyWindow(other);
+    SetParent(framework, form->Handle());
+    delete form;
+    UnregisterClassW(c.lpszClassName, c.hInstance);
+    Pump(20);
 }
 
 }  // namespace

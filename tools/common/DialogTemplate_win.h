@@ -86,7 +86,7 @@ namespace every_kind {
 // Ids of the every-kind dialog's children.
 enum : int {
     idText = 101, idIcon, idOk, idCancel, idCheck, idRadio1, idRadio2, idGroup, idEdit, idGrip, idScroll,
-    idOwnerDraw, idTabStatic, idList, idComboList, idComboDrop, idSpin, idTabs, idToolBar,
+    idOwnerDraw, idTabStatic, idList, idComboList, idComboDrop, idSpin, idTabs, idToolBar, idListView, idTreeView,
 };
 }  // namespace every_kind
 
@@ -94,7 +94,7 @@ enum : int {
 inline TDialogTemplate EveryKind()
 {
     using namespace every_kind;
-    TDialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 320, 150, L"Обёртки");
+    TDialogTemplate t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 430, 150, L"Обёртки");
     t.Add(0x82, idText, SS_LEFT | SS_NOPREFIX, 40, 6, 170, 20, L"Текст & ещё");
     t.Add(0x82, idIcon, SS_ICON, 8, 6, 20, 20, L"");
     t.Add(0x80, idOk, BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 128, 50, 14, L"ОК");
@@ -116,6 +116,9 @@ inline TDialogTemplate EveryKind()
     t.Add(L"ToolbarWindow32", idToolBar,
           TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_WRAPABLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER, 225, 114,
           90, 16, L"");
+    t.Add(L"SysListView32", idListView, LVS_REPORT | WS_BORDER | WS_TABSTOP, 320, 6, 102, 60, L"");
+    t.Add(L"SysTreeView32", idTreeView, TVS_HASLINES | TVS_HASBUTTONS | WS_BORDER | WS_TABSTOP, 320, 72, 102, 56,
+          L"");
     return t;
 }
 
