@@ -548,16 +548,13 @@ TEST_F(Adapted, ManyFormsComeAndGoWithoutLeavingObjects)
     EXPECT_LE(after.handles, before.handles + 4) << before.handles << " -> " << after.handles;
 }
 
-// Not a check: the three adopted controls in the program's own skin,
-// written as a BMP of the form to the file TARAMEL_ADAPTED_PICTURE names (run
+// Not a check: the three adopted controls (and a flat speed button and a
+// disabled bitmap button) over the test skin with panel frames, written as a BMP of the form to the file TARAMEL_ADAPTED_PICTURE names (run
 // with --gtest_also_run_disabled_tests inside a virtual desktop).
 TEST_F(Adapted, DISABLED_Picture)
 {
     const char* path = std::getenv("TARAMEL_ADAPTED_PICTURE");
     ASSERT_NE(path, nullptr);
-    manager->SetSkinDirectory(std::string(TARAMEL_SOURCE_DIR) + "\\dist");
-    manager->SetSkinName("Topaz");
-    ASSERT_TRUE(manager->SkinReady());
     TAdaptedForm f(0);
     auto* flat = new TSpeedButton(f.Form);
     flat->SetParent(f.Form);
