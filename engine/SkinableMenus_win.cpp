@@ -7,6 +7,8 @@
 #include "base/ScopedFlag.h"
 #include "engine/ControlPaint_win.h"
 #include "engine/MenuPaint.h"
+#include "engine/SkinCommand_win.h"
+#include "engine/SkinDelivery_win.h"
 #include "engine/SkinManager_win.h"
 #include "framework/Application.h"
 #include "framework/Unicode.h"
@@ -404,8 +406,16 @@ void TsSkinableMenus::ShapePopupWindow(PopupBackground& entry)
     if (shaping_ || entry.Window == nullptr)
         return;
     TFlagScope shaping(shaping_);
-    // Installed once per window and id: a second call only renews the data.
-    SetWindowSubclass(entry.Window, PopupWindowProc, kPopupSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    if (AskWindow(entry.Window, CMD_IS_SKINNED)) {
+        // The window's wrapper paints the border from our picture; it is
+        // told once, when the window shows.
+        if (!AskWindow(entry.Window, CMD_SET_UPDATING))
+            SendMessageW(entry.Window, SM_ALPHACMD, MakeSkinWParam(CMD_MENU_BORDER), 0);
+    } else {
+        // Installed once per window and id: a second call only renews the
+        // data.
+        SetWindowSubclass(entry.Window, PopupWindowProc, kPopupSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    }
     // Nothing cut out: the window keeps its whole rectangle.
     if (entry.Cut.empty()) {
         SetWindowRgn(entry.Window, nullptr, FALSE);
@@ -418,6 +428,14 @@ void TsSkinableMenus::ShapePopupWindow(PopupBackground& entry)
     }
     // The system owns the region from here on.
     SetWindowRgn(entry.Window, region, FALSE);
+}
+
+TBitmap* TsSkinableMenus::PopupPicture(HWND window) const
+{
+    for (const auto& entry : cache_)
+        if (entry->Window == window && window != nullptr)
+            return entry->Bitmap.get();
+    return nullptr;
 }
 
 void TsSkinableMenus::PopupWindowGone(HWND window)

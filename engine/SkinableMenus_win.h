@@ -82,6 +82,9 @@ public:
 
     // A popup window answered: the picture kept for it goes.
     void PopupWindowGone(HWND window);
+    // The picture built for a popup window (its background, border and the
+    // items drawn so far), or null.
+    TBitmap* PopupPicture(HWND window) const;
 
 private:
     struct PopupBackground {

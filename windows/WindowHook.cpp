@@ -13,7 +13,9 @@
 #include "framework/Application.h"
 #include "framework/Form.h"
 #include "skin/SkinState.h"
+#include "engine/Composition_win.h"
 #include "windows/CtrlAdapter_win.h"
+#include "windows/MenuWnd_win.h"
 #include "windows/ScrollWnd_win.h"
 #include "windows/SkinProvider_win.h"
 #include "windows/Wrappers_win.h"
@@ -80,6 +82,20 @@ void FreeDeadDialogProviders()
         }
 }
 
+// A popup menu window being made: wrapped while the skin paints popups and
+// the desktop draws no menu shadows of its own.
+void WrapPopupMenu(HWND window)
+{
+    TsSkinManager* manager = DefaultManager();
+    if (manager == nullptr || !manager->Active() || !manager->SkinnedPopups() || DesktopComposition())
+        return;
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, static_cast<int>(std::size(className)));
+    if (wcscmp(className, L"#32768") != 0 || AskWindow(window, CMD_IS_SKINNED))
+        return;
+    AddPopupWrapper(window);
+}
+
 LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CallNextHookEx(hook, code, wParam, lParam);
@@ -87,6 +103,7 @@ LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
         if (providers == nullptr)
             return result;
         switch (code) {
+        case HCBT_CREATEWND: WrapPopupMenu(reinterpret_cast<HWND>(wParam)); break;
         case HCBT_DESTROYWND: FreeDeadDialogProviders(); break;
         case HCBT_ACTIVATE: AdoptWindow(reinterpret_cast<HWND>(wParam)); break;
         default: break;
@@ -219,6 +236,7 @@ bool InstallDialogHook()
 
 void RemoveDialogHook()
 {
+    ClearPopupWrappers();
     if (hook != nullptr) {
         UnhookWindowsHookEx(hook);
         hook = nullptr;

@@ -22,6 +22,7 @@
 #include "framework/Unicode.h"
 #include "tests/frames/FramesFixture.h"
 #include "tests/support/SystemMouse.h"
+#include "windows/MenuWnd_win.h"
 #include "windows/SystemMenu_win.h"
 
 namespace taramel {
@@ -322,6 +323,53 @@ TEST_F(MenusTest, AThousandOpeningsLeaveNoHandleWindowOrPictureBehind)
     EXPECT_EQ(shown, 1000);
     ExpectNothingKept(before, "1000 openings");
     EXPECT_EQ(manager->SkinableMenus().CachedBackgrounds(), 0u) << "pictures of closed popups kept";
+}
+
+// Every popup menu window is wrapped while it is open: the window menu's
+// wrapper is told that the painter drew its border; a menu the painter does
+// not draw (a plain one of the system's) still gets the skin's border from
+// the menu section. Closed popups leave no wrapper.
+TEST_F(MenusTest, PopupWindowsAreWrappedWhileOpenAndFramedFromTheSkin)
+{
+    TsSkinProvider* p = MainKindForm();
+    ASSERT_NE(p, nullptr);
+    bool wrapped = false, borderDrawn = false;
+    std::size_t open = 0;
+    MenuVisit visit;
+    visit.Act = [&](HWND menu, int) {
+        auto* wrapper = dynamic_cast<TacMnuWnd*>(TacMainWnd::FromWindow(menu));
+        wrapped = wrapper != nullptr;
+        borderDrawn = wrapper != nullptr && wrapper->BorderDrawn();
+        open = OpenPopupWrappers();
+        return true;
+    };
+    Visit(visit, [&] { AltSpace(); }, p);
+    ASSERT_NE(visit.Window, nullptr);
+    EXPECT_TRUE(wrapped);
+    EXPECT_TRUE(borderDrawn);
+    EXPECT_EQ(open, 1u);
+    EXPECT_EQ(OpenPopupWrappers(), 0u);
+
+    // A menu of the system's own drawing, opened over the form.
+    HMENU plain = CreatePopupMenu();
+    AppendMenuW(plain, MF_STRING, 1, L"Первый пункт");
+    AppendMenuW(plain, MF_STRING, 2, L"Второй пункт");
+    MenuVisit plainVisit;
+    plainVisit.Act = [&](HWND menu, int) {
+        wrapped = dynamic_cast<TacMnuWnd*>(TacMainWnd::FromWindow(menu)) != nullptr;
+        return true;
+    };
+    Visit(plainVisit, [&] {
+        SetForegroundWindow(form->Handle());
+        TrackPopupMenu(plain, TPM_LEFTALIGN | TPM_TOPALIGN, 300, 300, 0, form->Handle(), nullptr);
+    });
+    DestroyMenu(plain);
+    ASSERT_NE(plainVisit.Window, nullptr);
+    EXPECT_TRUE(wrapped);
+    ASSERT_GT(plainVisit.Width, 4);
+    const int height = static_cast<int>(plainVisit.Pixels.size()) / plainVisit.Width;
+    EXPECT_EQ(At(plainVisit, 0, height / 2), kMenuBorder);
+    EXPECT_EQ(OpenPopupWrappers(), 0u);
 }
 
 TEST_F(MenusTest, WithoutSkinnedPopupsTheWindowsOwnMenuOpens)
