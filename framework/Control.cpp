@@ -39,6 +39,8 @@ void TControl::SetParent(TWinControl* parent)
             windowed->HandleNeeded();
         parent->AlignControls();
         Invalidate();
+        // Told once the control has its window, so that a listener can hook it.
+        parent->Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(this), 1);
     }
 }
 

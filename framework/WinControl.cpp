@@ -251,6 +251,12 @@ void TWinControl::WndProc(TMessage& m)
     case CM_PARENTFONTCHANGED: case CM_PARENTCOLORCHANGED:
         TControl::WndProc(m);
         return;
+    // A control joined this one: the news goes up to the form, whose skin
+    // may wrap the newcomer.
+    case CM_CONTROLLISTCHANGE:
+        if (Parent() != nullptr)
+            m.Result = Parent()->Perform(m.Msg, m.WParam, m.LParam);
+        return;
     default: return TControl::WndProc(m);
     }
 }

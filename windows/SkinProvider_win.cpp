@@ -1,5 +1,7 @@
 #include "windows/SkinProvider_win.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
@@ -12,6 +14,7 @@
 #include "engine/SkinManager_win.h"
 #include "engine/SkinableMenus_win.h"
 #include "engine/SystemMenuRules.h"
+#include "windows/CtrlAdapter_win.h"
 #include "windows/SystemMenu_win.h"
 #include "framework/Application.h"
 #include "framework/Form.h"
@@ -139,7 +142,8 @@ TsSkinProvider* ProviderOfWindow(HWND window)
     return it == Providers().end() ? nullptr : it->second;
 }
 
-TsSkinProvider::TsSkinProvider(TComponent* owner, TCustomForm* form) : TComponent(owner), form_(form)
+TsSkinProvider::TsSkinProvider(TComponent* owner, TCustomForm* form)
+    : TComponent(owner), form_(form), adapter_(std::make_unique<TacCtrlAdapter>(this))
 {
     Providers()[form_->Handle()] = this;
     savedProc_ = form_->WindowProc;
@@ -147,6 +151,7 @@ TsSkinProvider::TsSkinProvider(TComponent* owner, TCustomForm* form) : TComponen
     RegisteredSkinForms().push_back(form_);
     if (SkinTables() != nullptr)
         Prepare();
+    adapter_->AddAllItems();
 }
 
 TsSkinProvider::~TsSkinProvider()
@@ -157,6 +162,8 @@ TsSkinProvider::~TsSkinProvider()
         forms.pop_back();
     }
     const bool alive = !form_->IsDestroying() && form_->HandleAllocated();
+    // The children's wrappers go first: they may still ask the form.
+    adapter_.reset();
     if (alive)
         Unprepare();
     form_->WindowProc = savedProc_;
@@ -1087,8 +1094,11 @@ bool TsSkinProvider::HandleSkinCommand(TMessage& message)
     case CMD_NEW_SKIN:
     case CMD_REPAINT:
         if (manager == DefaultManager()) {
+            const bool wasPrepared = skinned_;
             Prepare();
             CallDefault(message);
+            if (SkinCommandOf(message.WParam) == CMD_REPAINT || !wasPrepared)
+                adapter_->AddAllItems();
             // A hidden form keeps its frame marked for rebuilding (Prepare):
             // showing it paints frame, background and children in full.
             if (IsWindowVisible(Window()))
@@ -1096,6 +1106,10 @@ bool TsSkinProvider::HandleSkinCommand(TMessage& message)
             return true;
         }
         return false;
+    case CMD_ADAPT_CHILDREN:
+        adapter_->AddAllItems(dynamic_cast<TWinControl*>(reinterpret_cast<TControl*>(message.LParam)));
+        message.Result = 0;
+        return true;
     case CMD_REMOVE_SKIN:
         if (manager == DefaultManager()) {
             Unprepare();
@@ -1106,6 +1120,29 @@ bool TsSkinProvider::HandleSkinCommand(TMessage& message)
         return false;
     default:
         return false;
+    }
+}
+
+void TsSkinProvider::AdaptNewChildren(const TMessage& message)
+{
+    switch (message.Msg) {
+    case WM_PARENTNOTIFY:
+        // A child window was made: it may be one the skin wraps.
+        if (LOWORD(message.WParam) == WM_CREATE)
+            adapter_->AddAllItems();
+        return;
+    case WM_NOTIFY:
+        // A tab control showed another page, whose controls may be new.
+        if (reinterpret_cast<const NMHDR*>(message.LParam)->code == static_cast<UINT>(TCN_SELCHANGE))
+            adapter_->AddAllItems();
+        return;
+    case CM_CONTROLLISTCHANGE: {
+        auto* control = reinterpret_cast<TControl*>(message.WParam);
+        if (message.LParam != 0 && control != nullptr && control->IsWindowed())
+            adapter_->AddDefaultItem(control);
+        return;
+    }
+    default: return;
     }
 }
 
@@ -1165,6 +1202,10 @@ void TsSkinProvider::FormWindowProc(TMessage& message)
     case CM_MENUCHANGED:
         OnMenuChanged();
         CallDefault(message);
+        return;
+    case WM_PARENTNOTIFY: case WM_NOTIFY: case CM_CONTROLLISTCHANGE:
+        CallDefault(message);
+        AdaptNewChildren(message);
         return;
     case WM_SYSCOMMAND:
         // Alt+Space: the window menu below the icon, as the system's frame

@@ -35,6 +35,7 @@ struct SavedPixels {
     std::vector<std::uint8_t> Bytes;
 };
 
+class TacCtrlAdapter;
 class TsSkinProvider;
 class TsSystemMenu;
 
@@ -57,6 +58,8 @@ public:
     // the form's window procedure at once and prepares the frame when the
     // default manager has a skin.
     TsSkinProvider(TComponent* owner, TCustomForm* form);
+    // The adapter of the form's controls.
+    TacCtrlAdapter& Adapter() { return *adapter_; }
     ~TsSkinProvider() override;
     std::string ClassName() const override { return "TsSkinProvider"; }
 
@@ -230,6 +233,13 @@ private:
     TRect outline_;
     WPARAM sizeType_ = SIZE_RESTORED;  // of the last WM_SIZE
     std::unique_ptr<TBorderWindowLink> borderWindow_;
+    // The form's controls that the skin draws through wrappers (those named
+    // in the manager's ThirdParty lists): walked when the provider starts,
+    // on a repaint command and whenever a child window is made.
+    std::unique_ptr<TacCtrlAdapter> adapter_;
+    // Wraps what a child notification says is new: a child window, a tab
+    // control's page, a control joining the form.
+    void AdaptNewChildren(const TMessage& message);
     void UpdateBorderWindow();
     SizedWindow lastSize_;  // the window and client after the last WM_SIZE
     CaptionButtonStates buttons_;

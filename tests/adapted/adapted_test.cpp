@@ -18,6 +18,7 @@
 #include "controls/SpeedButton.h"
 #include "controls/StatusBar.h"
 #include "engine/SkinCommand_win.h"
+#include "engine/SkinDelivery_win.h"
 #include "engine/SkinManager_win.h"
 #include "framework/Application.h"
 #include "framework/Form.h"
@@ -546,6 +547,40 @@ TEST_F(Adapted, ManyFormsComeAndGoWithoutLeavingObjects)
     EXPECT_LE(after.gdi, before.gdi + 2) << before.gdi << " -> " << after.gdi;
     EXPECT_LE(after.user, before.user + 2) << before.user << " -> " << after.user;
     EXPECT_LE(after.handles, before.handles + 4) << before.handles << " -> " << after.handles;
+}
+
+// A form's skin provider keeps its own adapter: the controls present when it
+// starts are adopted at once, a control made later as soon as its window is,
+// and all of them get their own look back when the provider goes.
+TEST_F(Adapted, SkinProviderAdoptsItsFormsControlsNowAndLaterAndLetsThemGo)
+{
+    TAdaptedForm f(kNoAutoSkinTag);
+    const auto isSkinned = [](HWND window) { return AskWindow(window, CMD_IS_SKINNED); };
+    auto provider = std::make_unique<TsSkinProvider>(nullptr, f.Form);
+    EXPECT_TRUE(isSkinned(f.Bar->Handle()));
+    EXPECT_TRUE(isSkinned(f.BitBtn->Handle()));
+    EXPECT_EQ(provider->Adapter().GraphCount(), 1);
+
+    auto* later = new TBitBtn(f.Form);
+    later->SetParent(f.Form);
+    later->SetBounds(10, 60, 140, 32);
+    later->SetCaption("Позже");
+    Pump(20);
+    ASSERT_TRUE(later->HandleAllocated());
+    EXPECT_TRUE(isSkinned(later->Handle()));
+    EXPECT_EQ(provider->Adapter().Count(), 3);
+    // Clicks still reach the control through its wrapper.
+    int clicks = 0;
+    later->OnClick = [&clicks](TObject*) { ++clicks; };
+    SendMessageW(later->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 10));
+    SendMessageW(later->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 10));
+    Pump(20);
+    EXPECT_EQ(clicks, 1);
+
+    provider.reset();
+    for (HWND window : {f.Bar->Handle(), f.BitBtn->Handle(), later->Handle()})
+        EXPECT_FALSE(isSkinned(window));
+    EXPECT_EQ(f.Speed->Perform(SM_ALPHACMD, MakeSkinWParam(CMD_IS_SKINNED), 0), 0);
 }
 
 // Not a check: the three adopted controls (and a flat speed button and a

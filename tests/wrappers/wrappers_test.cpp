@@ -616,9 +616,11 @@ TEST_F(WrappedDialog, DestroyedDialogLeavesNoWrapperOnItsWindows)
     HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     DestroyWindow(other);
     Pump(20);
-    for (TacProvider* p : *HookProviders())
-        if (p != nullptr)
+    for (TacProvider* p : *HookProviders()) {
+        if (p != nullptr) {
             EXPECT_TRUE(IsWindow(p->Window()));
+        }
+    }
 }
 
 // A subclass put on the window after the wrapper's stays in the chain when
