@@ -136,8 +136,7 @@ void TacBtnWnd::DrawCaption(HDC dc, int state)
 
 void TacBtnWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     const int state = CurrentState();
     const BgCache bg = ParentBackground();
@@ -256,8 +255,7 @@ int TacCheckBoxWnd::MarkImage(unsigned style, unsigned state) const
 
 void TacCheckBoxWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     TsCommonData& data = SkinData();
     const TSkinTables& t = *data.Tables();

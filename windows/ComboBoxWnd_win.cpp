@@ -218,9 +218,8 @@ int TacSpinWnd::HalfState(int half) const
 
 void TacSpinWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
     const TSkinTables* tables = SkinData().Tables();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0 || tables == nullptr)
+    if (!MeasureWindow() || tables == nullptr)
         return;
     TBitmap& cache = PrepareCache();
     const BgCache bg = ParentBackground();

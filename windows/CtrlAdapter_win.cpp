@@ -143,6 +143,19 @@ void TacCtrlAdapter::DeleteItem(int index)
         items_.erase(items_.begin() + index);
 }
 
+namespace {
+
+// An adopted control's own skin state, in `section` until its wrapper
+// chooses another.
+std::unique_ptr<TsCommonData> ItemSkinData(TControl* control, const std::string& section)
+{
+    auto data = std::make_unique<TsCommonData>(control, TControlClass::AdapterItem);
+    data->SetSkinSection(section);
+    return data;
+}
+
+}  // namespace
+
 void TacCtrlAdapter::DoHook(TacAdapterItem& item)
 {
     TControl* control = item.Control;
@@ -177,10 +190,7 @@ void TacCtrlAdapter::AddNewItem(TControl* control, const std::string& section)
         }
         return;
     }
-    TacAdapterItem item;
-    item.Control = control;
-    item.SkinData = std::make_unique<TsCommonData>(control, TControlClass::AdapterItem);
-    item.SkinData->SetSkinSection(section);
+    TacAdapterItem item{control, ItemSkinData(control, section), nullptr};
     DoHook(item);
     // An item lives only as long as it has a wrapper.
     if (item.Wrapper)
@@ -219,17 +229,13 @@ void TacCtrlAdapter::AddGraphItem(TControl* control)
         // A control at the address of one that is gone, or one whose
         // handler was let go: hooked afresh.
         it->Handler.reset();
-        it->SkinData = std::make_unique<TsCommonData>(control, TControlClass::AdapterItem);
-        it->SkinData->SetSkinSection(section);
+        it->SkinData = ItemSkinData(control, section);
         HookGraphItem(*it);
         if (!it->Handler)
             graphItems_.erase(it);
         return;
     }
-    TacGraphItem item;
-    item.Control = control;
-    item.SkinData = std::make_unique<TsCommonData>(control, TControlClass::AdapterItem);
-    item.SkinData->SetSkinSection(section);
+    TacGraphItem item{control, ItemSkinData(control, section), nullptr};
     HookGraphItem(item);
     // An item lives only as long as it has a handler.
     if (item.Handler)

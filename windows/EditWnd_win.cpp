@@ -124,8 +124,7 @@ RECT TacEditWnd::InnerRect() const
 
 void TacEditWnd::PaintBorder(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0 || SkinData().SectionIndex < 0)
+    if (!MeasureWindow() || SkinData().SectionIndex < 0)
         return;
     const RECT inner = InnerRect();
     // No border at all: nothing of the section shows.

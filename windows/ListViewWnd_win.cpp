@@ -210,8 +210,7 @@ void TacHeaderWnd::PaintItem(TBitmap& cache, HDC cacheDC, const BgCache& bg, int
 
 void TacHeaderWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0 || SkinData().Tables() == nullptr)
+    if (!MeasureWindow() || SkinData().Tables() == nullptr)
         return;
     TBitmap& cache = PrepareCache();
     const BgCache bg = ParentBackground();

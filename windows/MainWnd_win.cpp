@@ -294,6 +294,32 @@ bool TacMainWnd::AnswerPaintMessage(UINT msg, WPARAM wParam, bool ownsFrame, LRE
     }
 }
 
+bool TacMainWnd::AnswerBackgroundMessage(UINT msg, WPARAM wParam, LRESULT& result,
+                                         const std::function<void(HDC)>& paint)
+{
+    switch (msg) {
+    case WM_ERASEBKGND:
+        if (wParam != 0 && !UpdatingNow())
+            paint(reinterpret_cast<HDC>(wParam));
+        result = 1;
+        return true;
+    case WM_PRINTCLIENT:
+        if (wParam != 0)
+            paint(reinterpret_cast<HDC>(wParam));
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+LRESULT TacMainWnd::ChildColorOverPicture(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT brush = CallPrevWndProc(msg, wParam, lParam);
+    SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+    return brush;
+}
+
 bool TacMainWnd::IsHotWindow() const
 {
     TsSkinManager* manager = SkinManager();

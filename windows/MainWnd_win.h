@@ -76,6 +76,12 @@ public:
     HWND ParentWnd = nullptr;
     RECT ParentRect{};
     void RefreshGeometry();
+    // RefreshGeometry, then whether the window has any area to paint.
+    bool MeasureWindow()
+    {
+        RefreshGeometry();
+        return WndSize.cx > 0 && WndSize.cy > 0;
+    }
 
 protected:
     // What the wrapper changes in the window while it draws it: remembered
@@ -120,6 +126,15 @@ protected:
     // them, with its answer in `result`.
     bool AnswerPaintMessage(UINT msg, WPARAM wParam, bool ownsFrame, LRESULT& result,
                             const std::function<void(HDC)>& paint);
+    // The messages of a window whose picture is its background, drawn by
+    // `paint`: WM_ERASEBKGND (not while updating) and WM_PRINTCLIENT into
+    // its DC. True when `msg` was one of them, with
+    // its answer in `result`.
+    bool AnswerBackgroundMessage(UINT msg, WPARAM wParam, LRESULT& result, const std::function<void(HDC)>& paint);
+    // A child's colour message (WM_CTLCOLOR...) answered for children the
+    // wrappers do not draw: the previous answer, the text written over the
+    // window's picture with no background of its own.
+    LRESULT ChildColorOverPicture(UINT msg, WPARAM wParam, LPARAM lParam);
     // The manager's hot window is this one.
     bool IsHotWindow() const;
     // The window's font (WM_GETFONT), the system's GUI font without one.

@@ -36,8 +36,7 @@ TCustomPanel* TacPanelWnd::Panel() const
 
 void TacPanelWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     TBitmap& cache = PrepareCache();
     PaintControlSection(SkinData(), ParentBackground(), true, cache, TRect{0, 0, WndSize.cx, WndSize.cy}, 0);
@@ -78,11 +77,9 @@ LRESULT TacPanelWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!SkinActive() || SkinData().SectionIndex < 0)
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
+    if (LRESULT result = 0; AnswerBackgroundMessage(msg, wParam, result, [this](HDC dc) { Paint(dc); }))
+        return result;
     switch (msg) {
-    case WM_ERASEBKGND:
-        if (wParam != 0 && !UpdatingNow())
-            Paint(reinterpret_cast<HDC>(wParam));
-        return 1;
     case WM_PAINT:
         // Drawn with the background; the update region is still validated.
         if (wParam == 0) {
@@ -92,7 +89,6 @@ LRESULT TacPanelWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_PRINT:
-    case WM_PRINTCLIENT:
         if (wParam != 0)
             Paint(reinterpret_cast<HDC>(wParam));
         return 0;
@@ -162,8 +158,7 @@ void TacDlgPanelWnd::TakeFormColor()
 
 void TacDlgPanelWnd::PaintBackground(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     TBitmap& cache = PrepareCache();
     PaintControlSection(SkinData(), ParentBackground(), true, cache, TRect{0, 0, WndSize.cx, WndSize.cy}, 0);

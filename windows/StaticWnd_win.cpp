@@ -86,8 +86,7 @@ void TacStaticWnd::PaintContent(HDC cacheDC)
 
 void TacStaticWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     TBitmap& cache = PrepareCache();
     FillWithBackground(cache, ParentBackground());
@@ -243,8 +242,7 @@ RECT TacGroupBoxWnd::Inner(const TRect& band) const
 
 void TacGroupBoxWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     TsCommonData& data = SkinData();
     TBitmap& cache = PrepareCache();
@@ -328,8 +326,7 @@ LRESULT TacGroupBoxWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 
 void TacSizerWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     TBitmap& cache = PrepareCache();
     const BgCache bg = ParentBackground();
@@ -383,12 +380,9 @@ LRESULT TacTransPanelWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG: {
+    case WM_CTLCOLORDLG:
         // Children the wrappers do not draw see the section's colour.
-        const LRESULT brush = CallPrevWndProc(msg, wParam, lParam);
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return brush;
-    }
+        return ChildColorOverPicture(msg, wParam, lParam);
     default:
         break;
     }

@@ -59,8 +59,7 @@ StatusBarContent TacStatusBarWnd::Content() const
 
 void TacStatusBarWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     TsCommonData& data = SkinData();
     TBitmap& cache = PrepareCache();

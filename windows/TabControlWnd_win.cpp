@@ -79,8 +79,7 @@ void TacTabControlWnd::PaintTab(TBitmap& cache, const BgCache& bg, int index, HD
 
 void TacTabControlWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0 || SkinData().Tables() == nullptr)
+    if (!MeasureWindow() || SkinData().Tables() == nullptr)
         return;
     TBitmap& cache = PrepareCache();
     const BgCache bg = ParentBackground();
@@ -165,8 +164,7 @@ TacPageWnd::TacPageWnd(HWND window) : TacMainWnd(window, nullptr, "CHECKBOX") {}
 
 void TacPageWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0)
+    if (!MeasureWindow())
         return;
     TBitmap& cache = PrepareCache();
     FillWithBackground(cache, ParentBackground());
@@ -178,25 +176,10 @@ LRESULT TacPageWnd::SkinWndProc(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!SkinActive() || SkinData().SectionIndex < 0)
         return TacMainWnd::SkinWndProc(msg, wParam, lParam);
-    switch (msg) {
-    case WM_ERASEBKGND:
-        if (wParam != 0 && !UpdatingNow())
-            Paint(reinterpret_cast<HDC>(wParam));
-        return 1;
-    case WM_PRINTCLIENT:
-        if (wParam != 0)
-            Paint(reinterpret_cast<HDC>(wParam));
-        return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-        // Children the wrappers do not draw write over the page's picture.
-        const LRESULT brush = CallPrevWndProc(msg, wParam, lParam);
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return brush;
-    }
-    default:
-        break;
-    }
+    if (LRESULT result = 0; AnswerBackgroundMessage(msg, wParam, result, [this](HDC dc) { Paint(dc); }))
+        return result;
+    if (msg == WM_CTLCOLORSTATIC || msg == WM_CTLCOLORBTN)
+        return ChildColorOverPicture(msg, wParam, lParam);
     return TacMainWnd::SkinWndProc(msg, wParam, lParam);
 }
 

@@ -85,8 +85,7 @@ void TacToolBarWnd::PaintButton(TBitmap& cache, const TBitmap& bar, HDC cacheDC,
 
 void TacToolBarWnd::Paint(HDC dc)
 {
-    RefreshGeometry();
-    if (WndSize.cx <= 0 || WndSize.cy <= 0 || SkinData().Tables() == nullptr)
+    if (!MeasureWindow() || SkinData().Tables() == nullptr)
         return;
     TBitmap& cache = PrepareCache();
     const TRect all{0, 0, WndSize.cx, WndSize.cy};
