@@ -3,7 +3,8 @@
 // Opens the standard dialog with one window of each kind the wrappers draw
 // (statics, an icon, push buttons, a check box, radio buttons in a group box,
 // an edit, a size grip, a list box with its bar, combo boxes, an up-down
-// control, a tab control, a tool bar with its second button hot) with the
+// control, a tab control, a tool bar with its second button hot, a list
+// view with its column header, a tree view) with the
 // skin on, fills the lists, focuses the edit and saves
 // what the screen shows of the dialog to OUTFILE (a BMP). With MESSAGEFILE,
 // then closes it, opens a Yes/No/Cancel message box and saves that box there.
@@ -53,6 +54,40 @@ void CALLBACK SaveMessageBox(HWND, UINT, UINT_PTR timer, DWORD)
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
 }
 
+void FillViews(HWND list, HWND tree)
+{
+    const wchar_t* columns[2] = {L"Хан", L"Годы"};
+    for (int i = 0; i < 2; ++i) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.cx = 50;
+        column.pszText = const_cast<wchar_t*>(columns[i]);
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+    const wchar_t* rows[2][2] = {{L"Керей", L"1465"}, {L"Касым", L"1511"}};
+    for (int row = 0; row < 2; ++row) {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        item.pszText = const_cast<wchar_t*>(rows[row][0]);
+        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        item.iSubItem = 1;
+        item.pszText = const_cast<wchar_t*>(rows[row][1]);
+        SendMessageW(list, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+    }
+    TVINSERTSTRUCTW node{};
+    node.hInsertAfter = TVI_LAST;
+    node.item.mask = TVIF_TEXT;
+    node.item.pszText = const_cast<wchar_t*>(L"Жузы");
+    auto root = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&node)));
+    for (const wchar_t* name : {L"Старший", L"Средний", L"Младший"}) {
+        node.hParent = root;
+        node.item.pszText = const_cast<wchar_t*>(name);
+        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&node));
+    }
+    SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -61,7 +96,8 @@ int wmain(int argc, wchar_t** argv)
         std::fputws(L"usage: wrapperspicture SKINFOLDER SKINNAME OUTFILE [MESSAGEFILE]\n", stderr);
         return 2;
     }
-    INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES |
+                                                    ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES};
     InitCommonControlsEx(&init);
     InitializeWindowSkinning();
     InitializeSkinEngine();
@@ -111,6 +147,7 @@ int wmain(int argc, wchar_t** argv)
     }
     SendMessageW(bar, TB_ADDBUTTONSW, 2, reinterpret_cast<LPARAM>(buttons));
     SendMessageW(bar, TB_SETHOTITEM, 1, 0);
+    FillViews(GetDlgItem(dialog, idListView), GetDlgItem(dialog, idTreeView));
     SetDlgItemTextW(dialog, idEdit, L"Казахское ханство");
     CheckDlgButton(dialog, idCheck, BST_CHECKED);
     CheckRadioButton(dialog, idRadio1, idRadio2, idRadio1);
