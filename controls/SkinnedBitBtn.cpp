@@ -321,9 +321,12 @@ void TsBitBtn::PaintTo(HDC dc, bool intoGivenDC)
             RebuildCache();
         if (fullRepaint_) {
             RefreshCorners(data, SkinState(), 15);
-            if (!intoGivenDC)
+            // A paint into another DC (a print) leaves the shape to the next
+            // paint on the screen.
+            if (!intoGivenDC) {
                 ApplyRegion();
-            fullRepaint_ = false;
+                fullRepaint_ = false;
+            }
         }
         if (data.CacheBmp)
             CopyBitmapToDC(*data.CacheBmp, dc, RECT{0, 0, Width(), Height()}, 0, 0);

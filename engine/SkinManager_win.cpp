@@ -2,6 +2,7 @@
 
 #include "base/ScopedFlag.h"
 #include "base/TextLines.h"
+#include "engine/SkinAnimation_win.h"
 #include "engine/GlowWindows_win.h"
 #include "engine/WindowSkinning_win.h"
 
@@ -492,9 +493,15 @@ void TsSkinManager::ThawForms(bool refresh)
 {
     if (Application != nullptr && IsIconic(Application->Handle()))
         return;
+    // A new look fades in over the old one still on the screen.
+    const bool fade = refresh && IsDefault() && AnimEffects.SkinChanging.Active;
     if (refresh && IsDefault())
         SkinChangeAnimation = false;
     for (HWND window : FrozenFormWindows()) {
+        if (fade) {
+            AnimateForm(window, AnimEffects.SkinChanging.Time);
+            continue;
+        }
         SendMessageW(window, WM_SETREDRAW, TRUE, 0);
         if (refresh)
             RedrawWindow(window, nullptr, nullptr,

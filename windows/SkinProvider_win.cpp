@@ -605,6 +605,30 @@ void TsSkinProvider::PaintClient(HDC dc)
             SendToControl(w, CMD_END_PARENT_UPDATE, 0);
 }
 
+void TsSkinProvider::PrintForm(HDC dc, LPARAM what)
+{
+    if (dc == nullptr)
+        return;
+    const FrameMetrics m = Metrics();
+    if (cacheDirty_ || !cache_ || cache_->Width() != m.Width || cache_->Height() != m.Height)
+        BuildCache();
+    if ((what & PRF_NONCLIENT) != 0) {
+        if (HDC src = cache_ ? BitmapDC(*cache_) : nullptr) {
+            GdiFlush();
+            BitBlt(dc, 0, 0, m.Width, m.Height, src, 0, 0, SRCCOPY);
+        }
+    }
+    if ((what & (PRF_CLIENT | PRF_ERASEBKGND)) != 0) {
+        // The client area at its place in the window, as the form paints it.
+        const int saved = SaveDC(dc);
+        if ((what & PRF_NONCLIENT) != 0)
+            OffsetViewportOrgEx(dc, m.Client.Left, m.Client.Top, nullptr);
+        IntersectClipRect(dc, 0, 0, m.Client.Width(), m.Client.Height());
+        PaintClient(dc);
+        RestoreDC(dc, saved);
+    }
+}
+
 void TsSkinProvider::AnswerBackground(BackgroundInfo& info)
 {
     // The children lie on the form's client area: what is behind them is
@@ -1188,6 +1212,7 @@ void TsSkinProvider::FormWindowProc(TMessage& message)
             SignalFirstSkinnedPaint();
         return;
     }
+    case WM_PRINT: PrintForm(reinterpret_cast<HDC>(message.WParam), message.LParam); message.Result = 0; return;
     case WM_NCACTIVATE: OnNcActivate(message); return;
     case WM_SETTEXT:
         CallDefaultHidden(message);

@@ -240,6 +240,10 @@ private:
     // Wraps what a child notification says is new: a child window, a tab
     // control's page, a control joining the form.
     void AdaptNewChildren(const TMessage& message);
+    // WM_PRINT: the frame from the cache (PRF_NONCLIENT) and the client
+    // area at its place (PRF_CLIENT, PRF_ERASEBKGND), even while the form is
+    // frozen; its child windows are the caller's to print.
+    void PrintForm(HDC dc, LPARAM what);
     void UpdateBorderWindow();
     SizedWindow lastSize_;  // the window and client after the last WM_SIZE
     CaptionButtonStates buttons_;

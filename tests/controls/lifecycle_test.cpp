@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "skin/SkinState.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace taramel {
@@ -18,7 +19,9 @@ public:
     {
         TWindowProc old = control->WindowProc;
         control->WindowProc = [this, control, old](TMessage& m) {
-            if (m.Msg == WM_PAINT)
+            // A skin change's fade paints the form once off screen first
+            // (while the change animates): not a repaint of the control.
+            if (m.Msg == WM_PAINT && !SkinChangeAnimation)
                 ++counts[control];
             old(m);
         };
