@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <random>
 
+#include "bench/BenchPixels.h"
 #include "images/ComposeImage32.h"
 
 namespace {
@@ -15,13 +15,7 @@ using namespace taramel;
 
 constexpr int kSide = 32;
 
-void FillRandom(TBitmap& b, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width() * BytesPerPixel(b.PixelFormat()); ++x)
-            b.ScanLine(y)[x] = static_cast<std::uint8_t>(gen());
-}
+using bench::FillRandom;
 
 void BM_ComposeAlphaGlyph(benchmark::State& state)
 {

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <random>
 
+#include "bench/BenchPixels.h"
 #include "render/Blend.h"
 
 namespace {
@@ -14,13 +14,7 @@ using namespace taramel;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-void FillRandom(TBitmap& b, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width() * BytesPerPixel(b.PixelFormat()); ++x)
-            b.ScanLine(y)[x] = static_cast<std::uint8_t>(gen());
-}
+using bench::FillRandom;
 
 void Blend(benchmark::State& state, TPixelFormat format)
 {

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <random>
 #include <vector>
 
+#include "bench/BenchPixels.h"
 #include "render/MaskOps.h"
 
 namespace {
@@ -16,13 +16,7 @@ using namespace taramel;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-void FillRandom(TBitmap& b, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width() * BytesPerPixel(b.PixelFormat()); ++x)
-            b.ScanLine(y)[x] = static_cast<std::uint8_t>(gen());
-}
+using bench::FillRandom;
 
 void BM_FadeFrameMix(benchmark::State& state)
 {

@@ -1,7 +1,9 @@
 #include "render/MaskOps.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <vector>
 
 #include "render/BitmapCopy.h"
 #include "render/PixelMath.h"
@@ -36,6 +38,48 @@ void Mix(TBitmap& target, const TBitmap& first, const TBitmap& second, Weight we
     }
 }
 
+// The bytes of a 32-bit word read from memory, first byte lowest.
+std::uint32_t LittleEndianWord(std::uint32_t word)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return word;
+    else
+        return __builtin_bswap32(word);
+}
+
+// Mix with one weight for every pixel: the same rule written as
+// w * first + (256 - w) * second, which equals it and never exceeds 16 bits,
+// over whole rows of bytes (vector code), then spread into the target's
+// 32-bit pixels with their alpha bytes left alone.
+void MixWithWeight(TBitmap& target, const TBitmap& first, const TBitmap& second, int w)
+{
+    if (target.PixelFormat() != TPixelFormat::pf32bit || !Is24(first) || !Is24(second) ||
+        !SameSize(first, second) || target.Width() < first.Width() || target.Height() < first.Height())
+        return;
+    const int width = first.Width();
+    const std::size_t bytes = static_cast<std::size_t>(width) * 3;
+    // One byte more than the row: each pixel is read as a 32-bit word.
+    std::vector<std::uint8_t> row(bytes + 1);
+    const auto wa = static_cast<std::uint16_t>(w);
+    const auto wb = static_cast<std::uint16_t>(256 - w);
+    for (int y = 0; y < first.Height(); ++y) {
+        const std::uint8_t* a = first.ScanLine(y);
+        const std::uint8_t* b = second.ScanLine(y);
+        std::uint8_t* mixed = row.data();
+        for (std::size_t i = 0; i < bytes; ++i)
+            mixed[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(a[i] * wa + b[i] * wb) >> 8);
+        std::uint8_t* t = target.ScanLine(y);
+        for (int x = 0; x < width; ++x, t += 4, mixed += 3) {
+            std::uint32_t colour, kept;
+            std::memcpy(&colour, mixed, 4);
+            std::memcpy(&kept, t, 4);
+            const std::uint32_t pixel = (LittleEndianWord(colour) & 0x00FFFFFFu) | (LittleEndianWord(kept) & 0xFF000000u);
+            const std::uint32_t stored = LittleEndianWord(pixel);
+            std::memcpy(t, &stored, 4);
+        }
+    }
+}
+
 }  // namespace
 
 void ShadeWithMaskBitmap(TBitmap& bitmap, const TBitmap& mask, TColor c)
@@ -53,8 +97,7 @@ void ShadeWithMaskBitmap(TBitmap& bitmap, const TBitmap& mask, TColor c)
 
 void MixToBitmap32(TBitmap& target, const TBitmap& first, const TBitmap& second, int w)
 {
-    const int weight = ClampByte(w);
-    Mix(target, first, second, [weight](int, int, int) { return weight; });
+    MixWithWeight(target, first, second, ClampByte(w));
 }
 
 void MixToBitmap32(TBitmap& target, const TBitmap& first, const TBitmap& second, const TBitmap& mask)

@@ -42,6 +42,35 @@ TEST(MixToBitmap32, WeightOrMaskAndAlphaKept)
     EXPECT_EQ(test::Get(t, 0, 0), (Bgra{}));
 }
 
+// The one-weight path against the rule byte by byte: every pair of bytes,
+// a width that is no multiple of any vector length, alpha left alone.
+TEST(MixToBitmap32, OneWeightFollowsTheRuleForEveryPairOfBytes)
+{
+    constexpr int kWidth = 259;
+    TBitmap a(kWidth, 256, TPixelFormat::pf24bit), b(kWidth, 256, TPixelFormat::pf24bit);
+    TBitmap t(kWidth + 1, 257, TPixelFormat::pf32bit);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            for (int ch = 0; ch < 3; ++ch) {
+                a.ScanLine(y)[x * 3 + ch] = static_cast<std::uint8_t>((x + ch * 85) % 256);
+                b.ScanLine(y)[x * 3 + ch] = static_cast<std::uint8_t>(y);
+            }
+    for (int w : {0, 1, 2, 21, 127, 128, 200, 234, 254, 255}) {
+        test::Fill(t, {1, 2, 3, 77});
+        MixToBitmap32(t, a, b, w);
+        int wrong = 0;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint8_t* px = t.ScanLine(y) + x * 4;
+                for (int ch = 0; ch < 3; ++ch)
+                    wrong += px[ch] != MixByte(a.ScanLine(y)[x * 3 + ch], b.ScanLine(y)[x * 3 + ch], w);
+                wrong += px[3] != 77;
+            }
+        EXPECT_EQ(wrong, 0) << "weight " << w;
+        EXPECT_EQ(test::Get(t, kWidth, 0), (Bgra{1, 2, 3, 77})) << "outside the pictures";
+    }
+}
+
 TEST(ShadeRoundRect, FlatCallGivesSixtyPercentEverywhere)
 {
     TBitmap b(6, 4, TPixelFormat::pf24bit);
