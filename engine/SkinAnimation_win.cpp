@@ -20,8 +20,10 @@ constexpr LPARAM kPrintAll = PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND;
 
 FadeFrameObserver& Observer()
 {
-    static FadeFrameObserver observer;
-    return observer;
+    // Made once and kept: skin changes may run while the program's last
+    // forms are destroyed, after static objects are gone.
+    static auto* observer = new FadeFrameObserver;
+    return *observer;
 }
 
 // What the output window shows; it paints this again when asked.
