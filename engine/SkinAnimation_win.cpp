@@ -195,16 +195,13 @@ bool Present(HWND form, unsigned time)
     output.Show();
     const std::vector<int> weights = FadeWeights(time);
     if (!weights.empty()) {
+        // Mixed straight into the picture shown: its alpha byte is unused.
         TBitmap work(after->Width(), after->Height(), TPixelFormat::pf32bit);
-        TBitmap frame(after->Width(), after->Height(), TPixelFormat::pf24bit);
-        HDC workDC = BitmapDC(work);
-        HDC frameDC = BitmapDC(frame);
-        for (std::size_t i = 0; i < weights.size() && workDC != nullptr && frameDC != nullptr; ++i) {
+        for (std::size_t i = 0; i < weights.size(); ++i) {
             if (i > 0)
                 Sleep(kFadeStepMs);
             MixToBitmap32(work, *before, *after, weights[i]);
-            BitBlt(frameDC, 0, 0, work.Width(), work.Height(), workDC, 0, 0, SRCCOPY);
-            ShowPicture(output.Handle(), frame);
+            ShowPicture(output.Handle(), work);
             if (Observer())
                 Observer()(output.Handle(), weights[i]);
         }

@@ -580,13 +580,18 @@ void TsSkinProvider::SetGripMode(TGripMode mode)
         RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
+void TsSkinProvider::BuildCacheIfStale(const FrameMetrics& m)
+{
+    if (cacheDirty_ || !cache_ || cache_->Width() != m.Width || cache_->Height() != m.Height)
+        BuildCache();
+}
+
 void TsSkinProvider::PaintClient(HDC dc)
 {
     if (dc == nullptr)
         return;
     const FrameMetrics m = Metrics();
-    if (cacheDirty_ || !cache_ || cache_->Width() != m.Width || cache_->Height() != m.Height)
-        BuildCache();
+    BuildCacheIfStale(m);
     RECT clip;
     if (GetClipBox(dc, &clip) == ERROR)
         GetClientRect(Window(), &clip);
@@ -610,8 +615,7 @@ void TsSkinProvider::PrintForm(HDC dc, LPARAM what)
     if (dc == nullptr)
         return;
     const FrameMetrics m = Metrics();
-    if (cacheDirty_ || !cache_ || cache_->Width() != m.Width || cache_->Height() != m.Height)
-        BuildCache();
+    BuildCacheIfStale(m);
     if ((what & PRF_NONCLIENT) != 0) {
         if (HDC src = cache_ ? BitmapDC(*cache_) : nullptr) {
             GdiFlush();
@@ -635,8 +639,7 @@ void TsSkinProvider::AnswerBackground(BackgroundInfo& info)
     // the frame cache's client part, the form section's inside in the form's
     // activation, not the form's own colour.
     const FrameMetrics m = Metrics();
-    if (cacheDirty_ || !cache_ || cache_->Width() != m.Width || cache_->Height() != m.Height)
-        BuildCache();
+    BuildCacheIfStale(m);
     if (!cache_) {
         info.Kind = bikColor;
         info.Color = static_cast<TColor>(ColorToRGB(form_->Color()));
@@ -863,8 +866,7 @@ void TsSkinProvider::PaintFrame()
     if (regionChanged_)
         UpdateRegion();
     const FrameMetrics m = Metrics();
-    if (cacheDirty_ || !cache_ || cache_->Width() != m.Width || cache_->Height() != m.Height)
-        BuildCache();
+    BuildCacheIfStale(m);
     if (!cache_)
         return;
     HDC src = BitmapDC(*cache_);

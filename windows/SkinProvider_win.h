@@ -186,6 +186,9 @@ private:
     POINT MessagePoint(const TMessage& message) const;
 
     void BuildCache();
+    // BuildCache when the frame is marked changed or the cache no longer
+    // has the window's size `m`.
+    void BuildCacheIfStale(const FrameMetrics& m);
     bool WantsExtended() const;
     void SetExtended(bool on);
     // Fills `m` for an extended border from the window's values.
