@@ -14,7 +14,7 @@ std::array<SystemMenuItemState, 6> SystemMenuStates(const SystemMenuInput& in)
         {scSize, sizeKind, in.Border != TMenuBorderKind::Single && !in.Minimized},
         {scMinimize, b.VisibleMin, b.EnabledMin},
         {scMaximize, b.VisibleMax, b.EnabledMax},
-        {scClose, b.VisibleClose, true},
+        {scClose, b.VisibleClose, b.EnabledClose},
     }};
 }
 

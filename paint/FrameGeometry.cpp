@@ -36,7 +36,7 @@ int ButtonAnswer(const FrameMetrics& m, int i)
 {
     const CaptionButtonSet& b = m.Buttons;
     switch (i) {
-    case cbClose: return fhClose;
+    case cbClose: return b.EnabledClose ? fhClose : fhCaption;
     case cbMax: return b.EnabledMax || (b.EnabledRestore && !m.Minimized) ? fhMaxButton : fhCaption;
     case cbMin: return b.EnabledMin || m.Minimized ? fhMinButton : fhCaption;
     default: return fhHelp;
@@ -310,19 +310,6 @@ FrameLayout LayoutFrame(const FrameMetrics& m)
 
 namespace {
 
-int CaptionButtonAt(const FrameMetrics& m, const FrameLayout& l, TPoint p)
-{
-    if (m.Caption <= 0)
-        return fhNowhere;
-    for (int i = 0; i < cbCount; ++i)
-        if (l.Shown[static_cast<std::size_t>(i)] && Contains(l.Buttons[static_cast<std::size_t>(i)], p))
-            return ButtonAnswer(m, i);
-    for (std::size_t i = 0; i < l.TitleButtons.size(); ++i)
-        if (Contains(l.TitleButtons[i], p))
-            return fhTitleButton + static_cast<int>(i);
-    return fhNowhere;
-}
-
 // The border window of an extended border: its picture is the form inside
 // the shadow, the title at the form's top edge.
 int ExtendedFrameHitTest(const FrameMetrics& m, const FrameLayout& l, TPoint p)
@@ -348,6 +335,19 @@ int ExtendedFrameHitTest(const FrameMetrics& m, const FrameLayout& l, TPoint p)
 }
 
 }  // namespace
+
+int CaptionButtonAt(const FrameMetrics& m, const FrameLayout& l, TPoint p)
+{
+    if (m.Caption <= 0)
+        return fhNowhere;
+    for (int i = 0; i < cbCount; ++i)
+        if (l.Shown[static_cast<std::size_t>(i)] && Contains(l.Buttons[static_cast<std::size_t>(i)], p))
+            return ButtonAnswer(m, i);
+    for (std::size_t i = 0; i < l.TitleButtons.size(); ++i)
+        if (Contains(l.TitleButtons[i], p))
+            return fhTitleButton + static_cast<int>(i);
+    return fhNowhere;
+}
 
 int FrameHitTest(const FrameMetrics& m, const FrameLayout& l, TPoint p)
 {

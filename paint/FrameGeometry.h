@@ -53,6 +53,9 @@ struct CaptionButtonSet {
     bool EnabledMax = false;
     bool EnabledMin = false;
     bool EnabledRestore = false;
+    // A Close that is shown but does not work (a window class without
+    // closing) answers as caption.
+    bool EnabledClose = true;
 };
 
 // What decides a form's caption buttons.
@@ -235,6 +238,11 @@ std::vector<TRect> SizeChangeRepaintRects(const SizedWindow& before, const Sized
 TSize CaptionButtonSize(int frameWidth, int frameHeight, bool exists);
 
 FrameLayout LayoutFrame(const FrameMetrics& m);
+
+// The caption button (or title button) under a point, with the code it
+// answers: a button that cannot act answers as caption; fhNowhere off the
+// buttons.
+int CaptionButtonAt(const FrameMetrics& m, const FrameLayout& l, TPoint p);
 
 // The frame part under a point given in window coordinates. The menu line
 // first (the bar's own part), then the caption buttons (a disabled Maximize or Minimize answers as caption, but the
