@@ -64,17 +64,6 @@ const TSkinTables* SkinTables()
     return m != nullptr && m->SkinReady() ? &m->Tables() : nullptr;
 }
 
-const TsMaskData* ImageAt(const TSkinTables& t, int index)
-{
-    return index >= 0 && index < static_cast<int>(t.Images.size()) ? &t.Images[static_cast<std::size_t>(index)]
-                                                                     : nullptr;
-}
-
-int GlobalImage(const TSkinTables& t, const char* name)
-{
-    return FindImage(t, t.CommonIndexes.GlobalInfo, "GLOBALINFO", name);
-}
-
 // A timing program may ask to hear of the main window's first skinned paint:
 // it names an event in TARAMEL_FIRST_PAINT_EVENT, which is set once. Without
 // the variable nothing happens.
@@ -94,44 +83,12 @@ void SignalFirstSkinnedPaint()
     }
 }
 
-// Rows of a 24-bit bitmap's rectangle kept in memory (not as a device
-// bitmap: the copies live as long as the frame and count no GDI objects).
-SavedPixels SavePixels(const TBitmap& from, const TRect& r)
-{
-    SavedPixels saved;
-    saved.Rect = r;
-    const std::size_t row = static_cast<std::size_t>(r.Width()) * 3;
-    saved.Bytes.resize(row * static_cast<std::size_t>(r.Height()));
-    for (int y = 0; y < r.Height(); ++y)
-        std::memcpy(saved.Bytes.data() + row * static_cast<std::size_t>(y), from.ScanLine(r.Top + y) + r.Left * 3,
-                    row);
-    return saved;
-}
-
-void RestorePixels(TBitmap& to, const SavedPixels& saved)
-{
-    const TRect& r = saved.Rect;
-    const std::size_t row = static_cast<std::size_t>(r.Width()) * 3;
-    for (int y = 0; y < r.Height(); ++y)
-        std::memcpy(to.ScanLine(r.Top + y) + r.Left * 3, saved.Bytes.data() + row * static_cast<std::size_t>(y), row);
-}
-
 // The shadow's margins as the frame takes them: a skin's form offset beyond
 // its image's border makes a margin negative, which leaves that side without
 // a shadow (the form never reaches out of its picture).
 FrameMargins FrameShadow(const TacShadowMargins& s)
 {
     return {std::max(0, s.Left), std::max(0, s.Top), std::max(0, s.Right), std::max(0, s.Bottom)};
-}
-
-HICON SmallIconOf(HWND window)
-{
-    auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
-    if (icon == nullptr)
-        icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM));
-    if (icon == nullptr)
-        icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
-    return icon;
 }
 
 }  // namespace
@@ -237,12 +194,7 @@ void TsSkinProvider::ChooseButtonImages()
     const CaptionImages images =
         ChooseCaptionImages(style == TFormBorderStyle::bsSingle || style == TFormBorderStyle::bsSizeable,
                             IsZoomed(Window()) != FALSE, IsIconic(Window()) != FALSE,
-                            [t](const char* name) {
-                                // An image that draws nothing counts as missing: the
-                                // fallbacks, or the built-in look, take its place.
-                                const int index = GlobalImage(*t, name);
-                                return DrawableStateImage(*t, index) ? index : -1;
-                            });
+                            [t](const char* name) { return DrawableGlobalImage(*t, name); });
     bigButtons_ = images.Big;
     buttonImages_ = images.Index;
 }
@@ -292,13 +244,13 @@ FrameMetrics TsSkinProvider::Metrics() const
                 origin.y - wr.top + client.bottom};
     if (const TSkinTables* t = SkinTables()) {
         if (gripMode_ == gmRightBottom)
-            if (const TsMaskData* grip = ImageAt(*t, GlobalImage(*t, "GRIPIMAGE")))
+            if (const TsMaskData* grip = SkinImageAt(*t, GlobalSkinImage(*t, "GRIPIMAGE")))
                 m.Grip = {StateImageWidth(*grip), StateImageHeight(*grip)};
         m.ButtonSpacing = t->SkinData.BISpacing;
         m.ButtonRightMargin = t->SkinData.BIRightMargin;
         m.ButtonLeftMargin = t->SkinData.BILeftMargin;
         m.ButtonVAlign = t->SkinData.BIVAlign;
-        const TsMaskData* titleImage = ImageAt(*t, GlobalImage(*t, "TITLEBUTTON"));
+        const TsMaskData* titleImage = SkinImageAt(*t, GlobalSkinImage(*t, "TITLEBUTTON"));
         for (const auto& button : titleButtons_) {
             if (button->UseSkinData && titleImage != nullptr)
                 m.TitleButtonSizes.push_back({StateImageWidth(*titleImage), StateImageHeight(*titleImage)});
@@ -308,7 +260,7 @@ FrameMetrics TsSkinProvider::Metrics() const
                 m.TitleButtonSizes.push_back(CaptionButtonSize(0, 0, false));
         }
         for (int i = 0; i < cbCount; ++i) {
-            const TsMaskData* mask = ImageAt(*t, buttonImages_[static_cast<std::size_t>(i)]);
+            const TsMaskData* mask = SkinImageAt(*t, buttonImages_[static_cast<std::size_t>(i)]);
             m.ButtonSizes[static_cast<std::size_t>(i)] =
                 mask != nullptr ? CaptionButtonSize(StateImageWidth(*mask), StateImageHeight(*mask), true)
                                 : CaptionButtonSize(0, 0, false);
@@ -435,7 +387,7 @@ void TsSkinProvider::ComposeLayered(const FrameLayout& l)
     // The skin's extended border image is laid by its own borders; the
     // built-in pictures by the built-in shadow's margins.
     FrameMargins borders = ShadowMargins(ExtendedBorderValues{}, false);
-    if (const TsMaskData* image = ImageAt(*t, t->CommonIndexes.ExBorder))
+    if (const TsMaskData* image = SkinImageAt(*t, t->CommonIndexes.ExBorder))
         borders = {image->WL, image->WT, image->WR, image->WB};
     const TBitmap* picture = active_ ? manager->ActiveShadow() : manager->InactiveShadow();
     const FrameMargins margins = FrameShadow(manager->ShadowMargins());
@@ -508,7 +460,7 @@ void TsSkinProvider::BuildCache()
         }
     }
     if (l.Grip.Width() > 0) {
-        if (const TsMaskData* grip = ImageAt(*t, GlobalImage(*t, "GRIPIMAGE"))) {
+        if (const TsMaskData* grip = SkinImageAt(*t, GlobalSkinImage(*t, "GRIPIMAGE"))) {
             const TPoint at{l.Grip.Left, l.Grip.Top};
             DrawMaskImage(*t, *cache_, at, 0, BgCacheFromBitmap(*cache_, at.X, at.Y), *grip, 1);
         }
@@ -737,7 +689,7 @@ void TsSkinProvider::PaintTitle(HDC dc, const FrameMetrics& m, const FrameLayout
                      SectionTarget{cache_.get(), l.Title}, state, true);
     }
     const int titleBar = FindImage(*t, formSection_, kFormSection, "TITLEBAR");
-    if (const TsMaskData* bar = ImageAt(*t, titleBar)) {
+    if (const TsMaskData* bar = SkinImageAt(*t, titleBar)) {
         const int w = std::min(StateImageWidth(*bar), l.Title.Width());
         const TRect r{l.Title.Right - w, l.Title.Top, l.Title.Right, l.Title.Bottom};
         DrawMaskRect(*t, *cache_, r, false, true, state, *bar, BgCacheFromBitmap(*cache_, r.Left, r.Top));
@@ -746,19 +698,8 @@ void TsSkinProvider::PaintTitle(HDC dc, const FrameMetrics& m, const FrameLayout
         if (HICON icon = SmallIconOf(Window()))
             DrawIconEx(dc, l.Icon.Left, l.Icon.Top, icon, l.Icon.Width(), l.Icon.Height(), 0, nullptr, DI_NORMAL);
     }
-    NONCLIENTMETRICSW ncm{};
-    ncm.cbSize = sizeof(ncm);
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0);
-    ncm.lfCaptionFont.lfWeight = FW_BOLD;
-    OwnedGdi<HFONT> font(CreateFontIndirectW(&ncm.lfCaptionFont));
-    {
-        SavedDC saved(dc);
-        SelectObject(dc, font.Get());
-        const int section = titleSection_ >= 0 ? titleSection_ : formSection_;
-        DrawSectionText(dc, form_->Caption(), t, section, IsWindowEnabled(Window()) != FALSE, active_,
-                        DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_LEFT,
-                        RECT{l.Text.Left, l.Text.Top, l.Text.Right, l.Text.Bottom});
-    }
+    const int section = titleSection_ >= 0 ? titleSection_ : formSection_;
+    DrawCaptionText(dc, form_->Caption(), *t, section, IsWindowEnabled(Window()) != FALSE, active_, l.Text);
     GdiFlush();
 }
 
@@ -776,24 +717,17 @@ void TsSkinProvider::PaintButtons(const FrameLayout& l)
         const int hit = CaptionButtonHit(button);
         // A fading button rests in the frame; its new look lies above it.
         const int state = Fading(hit) ? 0 : buttons_.State(hit);
-        const TsMaskData* mask = ImageAt(*t, buttonImages_[k]);
-        if (mask == nullptr) {
-            // Every button that answers a click is seen: without a usable
-            // image of the skin it gets the system's face.
-            const bool zoomed = IsZoomed(Window()) != FALSE, iconic = IsIconic(Window()) != FALSE;
-            const bool restore = (button == cbMax && zoomed) || (button == cbMin && iconic);
-            const bool enabled = button == cbMax   ? set.EnabledMax || (zoomed && set.EnabledRestore)
-                                 : button == cbMin ? set.EnabledMin || iconic
-                                                   : true;
-            DrawBuiltInCaptionButton(*cache_, l.Buttons[k], button, restore, BuiltInLook{state, enabled});
-            continue;
-        }
-        // A resting button of an inactive form is drawn washed out.
-        const int mode = state == 0 && !active_ ? 2 : 1;
-        const TPoint at{l.Buttons[k].Left, l.Buttons[k].Top};
-        DrawMaskImage(*t, *cache_, at, state, BgCacheFromBitmap(*cache_, at.X, at.Y), *mask, mode);
+        const bool zoomed = IsZoomed(Window()) != FALSE, iconic = IsIconic(Window()) != FALSE;
+        CaptionButtonLook look;
+        look.State = state;
+        look.Active = active_;
+        look.Restore = (button == cbMax && zoomed) || (button == cbMin && iconic);
+        look.Enabled = button == cbMax   ? set.EnabledMax || (zoomed && set.EnabledRestore)
+                       : button == cbMin ? set.EnabledMin || iconic
+                                         : set.EnabledClose || button != cbClose;
+        PaintCaptionButton(*t, *cache_, l.Buttons[k], button, buttonImages_[k], look);
     }
-    const TsMaskData* titleImage = ImageAt(*t, GlobalImage(*t, "TITLEBUTTON"));
+    const TsMaskData* titleImage = SkinImageAt(*t, GlobalSkinImage(*t, "TITLEBUTTON"));
     for (std::size_t i = 0; i < titleButtons_.size() && i < l.TitleButtons.size(); ++i) {
         const TsTitleButton& button = *titleButtons_[i];
         const TRect& r = l.TitleButtons[i];
@@ -830,26 +764,10 @@ void TsSkinProvider::UpdateRegion()
     const FrameMetrics m = Metrics();
     if (t == nullptr || IsZoomed(Window()))
         return;
-    TAOR cut;
-    const int mask = FindImage(*t, formSection_, kFormSection, "BORDERSMASK");
-    if (const TsMaskData* border = ImageAt(*t, mask)) {
-        CollectKeyRects(*t, cut, m.Width, *border, false, 0);
-        CollectKeyRects(*t, cut, m.Width, *border, true, m.Height - border->WB);
-    }
-    const int titleMask = FindImage(*t, titleSection_, kTitleSection, "BORDERSMASK");
-    if (const TsMaskData* border = ImageAt(*t, titleMask))
-        CollectKeyRects(*t, cut, m.Width, *border, false, 0);
-    if (cut.empty()) {
-        SetWindowRgn(Window(), nullptr, FALSE);
-        return;
-    }
-    HRGN region = CreateRectRgn(0, 0, m.Width, m.Height);
-    for (const TRect& r : cut) {
-        OwnedGdi<HRGN> piece(CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom));
-        CombineRgn(region, region, piece.Get(), RGN_DIFF);
-    }
-    // The system owns the region from here on.
-    SetWindowRgn(Window(), region, FALSE);
+    // The system owns the region from here on (none: no outline).
+    SetWindowRgn(Window(),
+                 FrameOutlineRegion(*t, formSection_, kFormSection, titleSection_, kTitleSection, m.Width, m.Height),
+                 FALSE);
 }
 
 void TsSkinProvider::PaintFrame()
@@ -873,14 +791,8 @@ void TsSkinProvider::PaintFrame()
     if (src == nullptr)
         return;
     // With an extended border the frame is the border window's to show.
-    if (HDC dc = extended_ ? nullptr : GetWindowDC(Window())) {
-        const FrameLayout l = LayoutFrame(m);
-        GdiFlush();
-        // Only the frame: the client area is the form's own.
-        for (const TRect& r : {l.TopStrip, l.LeftStrip, l.BottomStrip, l.RightStrip})
-            if (r.Width() > 0 && r.Height() > 0)
-                BitBlt(dc, r.Left, r.Top, r.Width(), r.Height(), src, r.Left, r.Top, SRCCOPY);
-        ReleaseDC(Window(), dc);
+    if (!extended_) {
+        CopyFrameStrips(Window(), *cache_, LayoutFrame(m));
     } else if (m.MenuHeight > 0) {
         // The border window shows the frame; the menu bar is the form's.
         const FrameLayout l = LayoutFrame(m);
@@ -979,13 +891,13 @@ bool TsSkinProvider::FadePicture(int hit, int state, TBitmap& picture, TRect& pl
     int kind = cbCount;
     if (!ButtonOfHit(l, hit, r, kind) || r.Width() < 1 || r.Height() < 1)
         return false;
-    const TsMaskData* mask = kind < cbCount ? ImageAt(*t, buttonImages_[static_cast<std::size_t>(kind)]) : nullptr;
+    const TsMaskData* mask = kind < cbCount ? SkinImageAt(*t, buttonImages_[static_cast<std::size_t>(kind)]) : nullptr;
     // Minimize, Maximize and Close glow when hot, where the skin has a glow
     // for their image.
     const TsSkinManager* manager = DefaultManager();
     if (state == 1 && kind != cbHelp && kind < cbCount && mask != nullptr && manager != nullptr &&
         manager->AllowGlowing) {
-        const int glow = GlobalImage(*t, (mask->PropertyName + "GLOW0").c_str());
+        const int glow = GlobalSkinImage(*t, (mask->PropertyName + "GLOW0").c_str());
         if (DrawableStateImage(*t, glow)) {
             const TsMaskData& g = t->Images[static_cast<std::size_t>(glow)];
             const int margin = kind == cbClose ? t->SkinData.BICloseGlowMargin
@@ -1037,7 +949,7 @@ bool TsSkinProvider::FadePicture(int hit, int state, TBitmap& picture, TRect& pl
         }
     } else {
         const TsTitleButton& button = *titleButtons_[static_cast<std::size_t>(hit - fhTitleButton)];
-        const TsMaskData* titleImage = ImageAt(*t, GlobalImage(*t, "TITLEBUTTON"));
+        const TsMaskData* titleImage = SkinImageAt(*t, GlobalSkinImage(*t, "TITLEBUTTON"));
         if (button.UseSkinData && titleImage != nullptr)
             DrawMaskImage(*t, look, TPoint{0, 0}, state, BgCacheFromBitmap(look, 0, 0), *titleImage, 1);
         if (button.Glyph)
@@ -1361,7 +1273,7 @@ void TsSkinProvider::OnSize(TMessage& message)
             if (formSection_ >= 0 && formSection_ < static_cast<int>(t->Sections.size())) {
                 const TsGeneralData& section = t->Sections[static_cast<std::size_t>(formSection_)];
                 const auto size = [&](int index) {
-                    const TsMaskData* image = ImageAt(*t, index);
+                    const TsMaskData* image = SkinImageAt(*t, index);
                     return image != nullptr ? TSize{StateImageWidth(*image), StateImageHeight(*image)} : TSize{};
                 };
                 topRight = size(section.ImgTR);
@@ -1734,38 +1646,9 @@ void TsSkinProvider::ShowSystemMenu(int x, int y)
     }
     in.Maximized = IsZoomed(w) != FALSE;
     in.Minimized = IsIconic(w) != FALSE;
-    TsSkinManager* manager = DefaultManager();
-    unsigned command = 0;
-    if (manager != nullptr && manager->SkinnedPopups() && manager->Active() && manager->SkinReady()) {
-        if (systemMenu_ == nullptr)
-            systemMenu_ = new TsSystemMenu(this);
-        systemMenu_->Rebuild(w);
-        systemMenu_->Refresh(in);
-        if (MakeSkinMenu)
-            systemMenu_->AddSkinMenu(ListSkins(manager->SkinDirectory(), TSkinListMode::Both, manager->InternalSkins,
-                                               CurrentSkinFileSystem())
-                                         .Names,
-                                     manager->SkinName());
-        manager->SkinableMenus().HookPopupMenu(*systemMenu_, true);
-        const TMenuItem* chosen = systemMenu_->Show(w, x, y);
-        if (chosen != nullptr && !TsSystemMenu::ChosenSkin(*chosen).empty()) {
-            manager->SetSkinName(TsSystemMenu::ChosenSkin(*chosen));
-            return;
-        }
-        command = chosen != nullptr ? chosen->Command : 0;
-    } else {
-        // The window's own menu, drawn by the system.
-        HMENU menu = GetSystemMenu(w, FALSE);
-        if (menu == nullptr)
-            return;
-        for (const SystemMenuItemState& item : SystemMenuStates(in))
-            EnableMenuItem(menu, item.Command,
-                           MF_BYCOMMAND | (item.Visible && item.Enabled ? MF_ENABLED : MF_GRAYED));
-        command = static_cast<unsigned>(TrackPopupMenu(
-            menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, x, y, 0, w, nullptr));
-    }
-    if (command != 0 && IsWindow(w))
-        SendMessageW(w, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+    if (SkinnedWindowMenus() && systemMenu_ == nullptr)
+        systemMenu_ = new TsSystemMenu(this);
+    ShowWindowMenu(w, x, y, in, SkinnedWindowMenus() ? systemMenu_ : nullptr, MakeSkinMenu);
 }
 
 }  // namespace taramel

@@ -21,6 +21,7 @@
 #include "paint/FrameGeometry.h"
 #include "render/Bitmap.h"
 #include "windows/CaptionButtonAnimation_win.h"
+#include "windows/FramePaint_win.h"
 #include "windows/MenuLine_win.h"
 #include "windows/TitleButtons_win.h"
 
@@ -28,12 +29,6 @@ namespace taramel {
 
 class TCustomForm;
 class TsSkinManager;
-
-// A rectangle of a frame's pixels, kept in memory.
-struct SavedPixels {
-    TRect Rect;
-    std::vector<std::uint8_t> Bytes;
-};
 
 class TacCtrlAdapter;
 class TsSkinProvider;

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "engine/MenuLayout.h"
+#include "engine/SkinManager_win.h"
+#include "engine/SkinableMenus_win.h"
+#include "skin/SkinFiles.h"
+#include "skin/SkinPlace.h"
+#include "skin/SkinState.h"
 #include "framework/Unicode.h"
 
 namespace taramel {
@@ -138,6 +143,62 @@ std::string TsSystemMenu::ChosenSkin(const TMenuItem& item)
     if (internal != std::string::npos)
         name.resize(internal + std::strlen(kInternalMark));
     return name;
+}
+
+void TacSystemMenu::Rebuild(HWND window)
+{
+    TsSystemMenu::Rebuild(window);
+    struct Named {
+        unsigned Command;
+        const char* Name;
+    };
+    static constexpr Named kNames[] = {{scRestore, "miRestore"},   {scMove, "miMove"},
+                                       {scSize, "miSize"},         {scMinimize, "miMinimize"},
+                                       {scMaximize, "miMaximize"}, {scClose, "miClose"}};
+    for (int i = 0; i < Items.Count(); ++i)
+        for (const Named& n : kNames)
+            if (Items.Items(i)->Command == n.Command && !Items.Items(i)->IsLine())
+                Items.Items(i)->Name = n.Name;
+}
+
+bool SkinnedWindowMenus()
+{
+    const TsSkinManager* manager = DefaultManager();
+    return manager != nullptr && manager->SkinnedPopups() && manager->Active() && manager->SkinReady();
+}
+
+void ShowWindowMenu(HWND window, int x, int y, const SystemMenuInput& in, TsSystemMenu* skinned, bool skinMenu)
+{
+    TsSkinManager* manager = DefaultManager();
+    unsigned command = 0;
+    if (skinned != nullptr && manager != nullptr) {
+        skinned->Rebuild(window);
+        skinned->Refresh(in);
+        if (skinMenu)
+            skinned->AddSkinMenu(ListSkins(manager->SkinDirectory(), TSkinListMode::Both, manager->InternalSkins,
+                                           CurrentSkinFileSystem())
+                                     .Names,
+                                 manager->SkinName());
+        manager->SkinableMenus().HookPopupMenu(*skinned, true);
+        const TMenuItem* chosen = skinned->Show(window, x, y);
+        if (chosen != nullptr && !TsSystemMenu::ChosenSkin(*chosen).empty()) {
+            manager->SetSkinName(TsSystemMenu::ChosenSkin(*chosen));
+            return;
+        }
+        command = chosen != nullptr ? chosen->Command : 0;
+    } else {
+        // The window's own menu, drawn by the system.
+        HMENU menu = GetSystemMenu(window, FALSE);
+        if (menu == nullptr)
+            return;
+        for (const SystemMenuItemState& item : SystemMenuStates(in))
+            EnableMenuItem(menu, item.Command,
+                           MF_BYCOMMAND | (item.Visible && item.Enabled ? MF_ENABLED : MF_GRAYED));
+        command = static_cast<unsigned>(TrackPopupMenu(
+            menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, x, y, 0, window, nullptr));
+    }
+    if (command != 0 && IsWindow(window))
+        SendMessageW(window, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
 }
 
 }  // namespace taramel

@@ -24,7 +24,7 @@ public:
     // Size, Minimize, Maximize, a divider, the window's own items (if any)
     // and a divider after them, Close. Each standard item's Tag is its
     // command, which picks its symbol.
-    void Rebuild(HWND window);
+    virtual void Rebuild(HWND window);
     // Puts "Available skins" first (and a divider after it): one radio item
     // per skin, the current one checked, a new column every 20 skins.
     void AddSkinMenu(const std::vector<std::string>& skins, const std::string& current);
@@ -38,5 +38,24 @@ public:
     // any other item.
     static std::string ChosenSkin(const TMenuItem& item);
 };
+
+// The window menu of a standard dialog: the same menu with its items named
+// as the dialog's own ("miRestore", "miMove", "miSize", "miMinimize",
+// "miMaximize", "miClose").
+class TacSystemMenu : public TsSystemMenu {
+public:
+    TacSystemMenu() : TsSystemMenu(nullptr) {}
+    std::string ClassName() const override { return "TacSystemMenu"; }
+    void Rebuild(HWND window) override;
+};
+
+// Whether window menus are drawn by the skin now (the manager paints popups).
+bool SkinnedWindowMenus();
+// Opens the window menu of `window` at the screen point with the standard
+// commands offered as `in` says: `skinned` (rebuilt from the window's own
+// menu) when given, else the window's own menu drawn by the system. The
+// chosen command goes to the window as a system command; a skin chosen from
+// the skin menu (offered with `skinMenu`) is applied instead.
+void ShowWindowMenu(HWND window, int x, int y, const SystemMenuInput& in, TsSystemMenu* skinned, bool skinMenu);
 
 }  // namespace taramel

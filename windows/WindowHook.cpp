@@ -15,6 +15,7 @@
 #include "skin/SkinState.h"
 #include "engine/Composition_win.h"
 #include "windows/CtrlAdapter_win.h"
+#include "windows/DialogWnd_win.h"
 #include "windows/MenuWnd_win.h"
 #include "windows/ScrollWnd_win.h"
 #include "windows/SkinProvider_win.h"
@@ -131,7 +132,9 @@ TacProvider::~TacProvider()
         for (TacProvider*& p : *providers)
             if (p == this)
                 p = nullptr;
-    // The frame provider is owned by this component and goes with it.
+    // The frame provider is owned by this component and goes with it; the
+    // dialog's frame gives the dialog its own look back first.
+    dialogWnd_.reset();
 }
 
 void TacProvider::AttachToForm()
@@ -141,7 +144,23 @@ void TacProvider::AttachToForm()
 
 bool TacProvider::AttachToDialog()
 {
-    return WrapChildren(window_);
+    TacDialogWnd* frame = nullptr;
+    if (ClassNameOf(window_) == "#32770") {
+        dialogData_ = std::make_unique<TsCommonData>(nullptr, TControlClass::AdapterItem);
+        dialogData_->SetSkinSection("DIALOG");
+        frame = new TacDialogWnd(window_, dialogData_.get(), this);
+        dialogWnd_.reset(frame);
+    }
+    const bool wrapped = WrapChildren(window_);
+    // The frame reads the dialog's styles once its children are wrapped.
+    if (frame != nullptr)
+        frame->Initialize();
+    return wrapped;
+}
+
+TacDialogWnd* TacProvider::DialogWnd() const
+{
+    return static_cast<TacDialogWnd*>(dialogWnd_.get());
 }
 
 bool TacProvider::WrapChildren(HWND window)

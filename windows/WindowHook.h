@@ -17,6 +17,7 @@ namespace taramel {
 
 class TCustomForm;
 class TsSkinProvider;
+class TacDialogWnd;
 
 // What the hook created for one adopted top-level window: for a form of
 // the framework its frame provider (the form owns this object and so frees
@@ -33,6 +34,9 @@ public:
     TsSkinProvider* SkinProvider() const { return skinProvider_; }
     bool RightToLeft() const { return rightToLeft_; }
     int WrapperCount() const { return static_cast<int>(wrappers_.size()); }
+    // The skinned frame of the dialog, null for a form or a dialog of
+    // another class.
+    TacDialogWnd* DialogWnd() const;
 
     void AttachToForm();
     // Wraps the dialog's children; false ends the adoption.
@@ -47,6 +51,9 @@ private:
     TsSkinProvider* skinProvider_ = nullptr;
     std::vector<std::unique_ptr<TsCommonData>> wrapperData_;
     std::vector<TacWrapperPtr> wrappers_;
+    // The frame of a standard dialog ("#32770"), and its skin state.
+    std::unique_ptr<TsCommonData> dialogData_;
+    TacWrapperPtr dialogWnd_;
 };
 
 // Takes over a top-level window that is being activated: a form gets a

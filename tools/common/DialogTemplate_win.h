@@ -14,11 +14,11 @@ namespace taramel::tools {
 // A DLGTEMPLATE with its items, built in memory.
 class TDialogTemplate {
 public:
-    TDialogTemplate(DWORD style, int cx, int cy, const wchar_t* title)
+    TDialogTemplate(DWORD style, int cx, int cy, const wchar_t* title, DWORD exStyle = 0)
     {
         Align();
         Put<DWORD>(style | DS_SETFONT);
-        Put<DWORD>(0);
+        Put<DWORD>(exStyle);
         countAt_ = words_.size();
         Put<WORD>(0);
         Put<short>(10), Put<short>(10), Put<short>(static_cast<short>(cx)), Put<short>(static_cast<short>(cy));
