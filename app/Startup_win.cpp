@@ -4,12 +4,14 @@
 #include "app/SettingsDialog_win.h"
 #include "app/AboutDialog_win.h"
 #include "framework/Application.h"
+#include "framework/Form.h"
 #include "engine/SkinManager_win.h"
 #include "windows/WindowHook.h"
 
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 namespace taramel {
 
@@ -33,6 +35,29 @@ void MarkStartupStep(const char* step)
     OutputDebugStringA(text);
 }
 
+// A timing program may ask to hear when the main window has first been
+// painted whole: it names an event in TARAMEL_FIRST_PAINT_EVENT, which is set
+// once, the first time the message loop finds nothing left to do with the
+// main window shown (skinned or not). Without the variable nothing is set up.
+void SignalFirstCompletePaint()
+{
+    wchar_t name[128];
+    const DWORD n = GetEnvironmentVariableW(L"TARAMEL_FIRST_PAINT_EVENT", name, 128);
+    if (n == 0 || n >= 128)
+        return;
+    Application->OnIdle = [event = std::wstring(name, n)] {
+        TCustomForm* main = Application->MainForm();
+        if (main == nullptr || !main->HandleAllocated() || !IsWindowVisible(main->Handle()))
+            return;
+        MarkStartupStep("first-complete-paint");
+        if (HANDLE signal = OpenEventW(EVENT_MODIFY_STATE, FALSE, event.c_str())) {
+            SetEvent(signal);
+            CloseHandle(signal);
+        }
+        Application->OnIdle = nullptr;
+    };
+}
+
 }  // namespace
 
 int RunProgram()
@@ -54,6 +79,7 @@ int RunProgram()
         MarkStartupStep("settings-dialog-and-skin");
         Application->CreateForm<TForm3>();
         MarkStartupStep("about-dialog");
+        SignalFirstCompletePaint();
         Application->Run();
     } catch (...) {
         // Only the set-up of the application itself can land here (its

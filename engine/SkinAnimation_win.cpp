@@ -74,14 +74,16 @@ ATOM RegisterOutputClass()
 // owned by the application's window, topmost when the form is.
 class TOutputWindow {
 public:
-    explicit TOutputWindow(HWND form)
+    // `ownedByForm`: the form owns the cover, which then stays above it
+    // whatever happens to the form's place among the windows.
+    explicit TOutputWindow(HWND form, bool ownedByForm = false)
     {
         static const ATOM registered = RegisterOutputClass();
         (void)registered;
         RECT r;
         GetWindowRect(form, &r);
         const bool topmost = (GetWindowLongPtrW(form, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-        HWND owner = Application != nullptr ? Application->Handle() : nullptr;
+        HWND owner = Application != nullptr && !ownedByForm ? Application->Handle() : nullptr;
         window_ = CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, kOutputClass, L"acOutputWindow", WS_POPUP, r.left,
                                   r.top, r.right - r.left, r.bottom - r.top, owner != nullptr ? owner : form, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
@@ -181,6 +183,26 @@ void Unfreeze(HWND form)
     RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
+// The frames of a fade from `before` to `after` on the output window, 8 ms
+// apart. Pictures of two sizes (the form changed size between them) are not
+// mixed: there is no fade.
+void Fade(HWND output, const TBitmap& before, const TBitmap& after, unsigned time)
+{
+    const std::vector<int> weights = FadeWeights(time);
+    if (weights.empty() || before.Width() != after.Width() || before.Height() != after.Height())
+        return;
+    // Mixed straight into the picture shown: its alpha byte is unused.
+    TBitmap work(after.Width(), after.Height(), TPixelFormat::pf32bit);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (i > 0)
+            Sleep(kFadeStepMs);
+        MixToBitmap32(work, before, after, weights[i]);
+        ShowPicture(output, work);
+        if (Observer())
+            Observer()(output, weights[i]);
+    }
+}
+
 // False when the cover or a picture could not be made (nothing was shown).
 bool Present(HWND form, unsigned time)
 {
@@ -193,19 +215,7 @@ bool Present(HWND form, unsigned time)
     output.TakeRegionOf(form);
     ShowPicture(output.Handle(), *before);
     output.Show();
-    const std::vector<int> weights = FadeWeights(time);
-    if (!weights.empty()) {
-        // Mixed straight into the picture shown: its alpha byte is unused.
-        TBitmap work(after->Width(), after->Height(), TPixelFormat::pf32bit);
-        for (std::size_t i = 0; i < weights.size(); ++i) {
-            if (i > 0)
-                Sleep(kFadeStepMs);
-            MixToBitmap32(work, *before, *after, weights[i]);
-            ShowPicture(output.Handle(), work);
-            if (Observer())
-                Observer()(output.Handle(), weights[i]);
-        }
-    }
+    Fade(output.Handle(), *before, *after, time);
     ShowPicture(output.Handle(), *after);
     if (Observer())
         Observer()(output.Handle(), -1);
@@ -239,6 +249,49 @@ void AnimateForm(HWND form, unsigned time)
     // Whatever stopped the presentation, the form ends unfrozen and whole.
     if (!shown)
         Unfreeze(form);
+}
+
+void PresentShownForm(HWND form, unsigned time, const std::function<void()>& show)
+{
+    if (animating || !IsWindow(form)) {
+        show();
+        return;
+    }
+    TFlagScope running(animating);
+    // What the screen shows where the form is to appear, laid over that
+    // place before the form is shown.
+    std::unique_ptr<TBitmap> before = Capture(form);
+    TOutputWindow output(form, true);
+    if (!before || output.Handle() == nullptr) {
+        show();
+        return;
+    }
+    output.TakeRegionOf(form);
+    ShowPicture(output.Handle(), *before);
+    // Above everything while the form comes up: a form shown goes to the
+    // top of the windows, over a cover that is not its own.
+    SetWindowPos(output.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Shown and painted whole under the cover, then seen at once.
+    show();
+    if (!IsWindow(form))
+        return;
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!FadeWeights(time).empty()) {
+        SkinChangeAnimation = true;
+        if (std::unique_ptr<TBitmap> after = Render(form)) {
+            Fade(output.Handle(), *before, *after, time);
+            ShowPicture(output.Handle(), *after);
+        }
+        SkinChangeAnimation = false;
+    }
+    if (Observer())
+        Observer()(output.Handle(), -1);
+    // A system that copies window pictures to the screen lazily does so when
+    // the thread looks at its queue: the form's picture is on the screen
+    // before the cover goes.
+    MSG pending;
+    PeekMessageW(&pending, nullptr, 0, 0, PM_NOREMOVE);
+    ShowWindow(output.Handle(), SW_HIDE);
 }
 
 void SetFadeFrameObserver(FadeFrameObserver observer)

@@ -18,6 +18,13 @@ class TBitmap;
 // One animation at a time: a call while another runs just unfreezes the form.
 void AnimateForm(HWND form, unsigned time);
 
+// Shows the hidden `form` through `show` (which makes it visible) under a
+// cover that keeps what the screen showed at its place until the form has
+// painted whole beneath it: the form appears in one step, or with `time` of
+// at least one frame fades in from what was there. Without a cover the form
+// is simply shown.
+void PresentShownForm(HWND form, unsigned time, const std::function<void()>& show);
+
 // Paints `window` and its visible child windows, each at its place, into a
 // DC of the window's size: windows the skin draws are asked with WM_PRINT for
 // frame and client, the others for their client and background.

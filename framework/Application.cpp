@@ -131,6 +131,11 @@ void TApplication::Run()
 bool TApplication::HandleMessage()
 {
     MSG msg;
+    if (OnIdle && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        // A copy runs: the handler may replace or clear itself.
+        const auto idle = OnIdle;
+        idle();
+    }
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
         terminated_ = true;

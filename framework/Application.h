@@ -70,6 +70,9 @@ public:
     bool Reporting() const { return reporting_; }
     // Replaces the message box (tests use it so that nothing blocks).
     std::function<void(const std::string& message)> OnException;
+    // Called by the message loop each time it finds nothing waiting, before
+    // it waits: every window has painted what it had to paint by then.
+    std::function<void()> OnIdle;
 
     // Called by a form being destroyed.
     void ForgetForm(TCustomForm* form)

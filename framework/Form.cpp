@@ -219,16 +219,26 @@ void TCustomForm::PlaceOnFirstShow()
     SetBounds(std::max(left, 0), std::max(top, 0), Width(), Height());
 }
 
+TFormShowingHook& FormShowingHook()
+{
+    // Never freed: forms are shown and hidden until the program's last
+    // moment, after every static object is gone.
+    static auto* hook = new TFormShowingHook;
+    return *hook;
+}
+
 void TCustomForm::VisibleChanged()
 {
     if (Visible()) {
         HandleNeeded();
         PlaceOnFirstShow();
-        ShowWindow(Handle(), SW_SHOW);
+        if (FormShowingHook())
+            FormShowingHook()(*this);
+        Perform(CM_SHOWINGCHANGED, 1);
         DoShow();
     } else {
         if (HandleAllocated())
-            ShowWindow(Handle(), SW_HIDE);
+            Perform(CM_SHOWINGCHANGED, 0);
         if (OnHide)
             OnHide(this);
     }
@@ -422,9 +432,16 @@ void TCustomForm::WMActivate(TMessage& m)
         ::SetFocus(first->Handle());
 }
 
+void TCustomForm::ShowingChanged(TMessage& m)
+{
+    ShowWindow(Handle(), m.WParam != 0 ? SW_SHOW : SW_HIDE);
+    m.Result = 0;
+}
+
 void TCustomForm::WndProc(TMessage& m)
 {
     switch (m.Msg) {
+    case CM_SHOWINGCHANGED: return ShowingChanged(m);
     case WM_CLOSE: return WMClose(m);
     case WM_ACTIVATE: return WMActivate(m);
     case WM_COMMAND: return WMCommand(m);

@@ -102,6 +102,9 @@ private:
     void WMClose(TMessage& message);
     void WMActivate(TMessage& message);
     void WMCommand(TMessage& message);
+    // The window shown or hidden (CM_SHOWINGCHANGED, wParam 1 for shown):
+    // what a frame painter sees and may present its own way.
+    void ShowingChanged(TMessage& message);
 
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     unsigned borderIcons_ = biSystemMenu | biMinimize | biMaximize;
@@ -116,6 +119,12 @@ private:
     int requestedClientWidth_ = -1;
     int requestedClientHeight_ = -1;
 };
+
+// Called with a form that is about to be shown, before its window becomes
+// visible: the skinning engine takes the form over there, so that the form
+// is presented in its finished look from its first showing. Empty by default.
+using TFormShowingHook = std::function<void(TCustomForm& form)>;
+TFormShowingHook& FormShowingHook();
 
 class TForm : public TCustomForm {
 public:

@@ -550,18 +550,7 @@ void TacDialogWnd::AnswerBackground(BackgroundInfo& info)
         SkinData().GetBackgroundInfo(info, false, Handle());
         return;
     }
-    info.Kind = bikBitmap;
-    if (info.PaintNow && info.TargetDC != nullptr) {
-        if (HDC src = BitmapDC(*cache_)) {
-            GdiFlush();
-            BitBlt(static_cast<HDC>(info.TargetDC), info.Area.Left, info.Area.Top, info.Area.Width(),
-                   info.Area.Height(), src, info.OffsetX + m.Client.Left, info.OffsetY + m.Client.Top, SRCCOPY);
-        }
-    } else {
-        info.Bitmap = cache_.get();
-        info.OffsetX = m.Client.Left;
-        info.OffsetY = m.Client.Top;
-    }
+    AnswerFromFramePicture(info, *cache_, m.Client);
 }
 
 LRESULT TacDialogWnd::OnSkinCommand(WPARAM wParam, LPARAM lParam, bool& handled)

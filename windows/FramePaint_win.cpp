@@ -114,6 +114,24 @@ HRGN FrameOutlineRegion(const TSkinTables& t, int frameSection, const char* fram
     return region;
 }
 
+void AnswerFromFramePicture(BackgroundInfo& info, TBitmap& frame, const TRect& client)
+{
+    info.Kind = bikBitmap;
+    if (info.PaintNow && info.TargetDC != nullptr) {
+        // The offsets give the area's place in the client: the picture holds
+        // the whole window.
+        if (HDC src = BitmapDC(frame)) {
+            GdiFlush();
+            BitBlt(static_cast<HDC>(info.TargetDC), info.Area.Left, info.Area.Top, info.Area.Width(),
+                   info.Area.Height(), src, info.OffsetX + client.Left, info.OffsetY + client.Top, SRCCOPY);
+        }
+    } else {
+        info.Bitmap = &frame;
+        info.OffsetX = client.Left;
+        info.OffsetY = client.Top;
+    }
+}
+
 void CopyFrameStrips(HWND window, TBitmap& frame, const FrameLayout& l)
 {
     HDC src = BitmapDC(frame);

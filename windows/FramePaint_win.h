@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "paint/BgCache.h"
 #include "paint/FrameGeometry.h"
 #include "render/Bitmap.h"
 
@@ -63,6 +64,11 @@ void PaintCaptionButton(const TSkinTables& t, TBitmap& frame, const TRect& r, TC
 // (top); null when nothing is cut. The caller hands it to the system.
 HRGN FrameOutlineRegion(const TSkinTables& t, int frameSection, const char* frameName, int titleSection,
                         const char* titleName, int width, int height);
+
+// A child's background request answered from a frame picture whose client
+// area lies at `client`: the area painted into the request's DC at once
+// (PaintNow), else the picture itself with the client's place in it.
+void AnswerFromFramePicture(BackgroundInfo& info, TBitmap& frame, const TRect& client);
 
 // The frame's four strips around the client area from the picture to the
 // window's DC; the client area is the window's own.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/Composition_win.h"
+#include "engine/SkinAnimation_win.h"
 #include "engine/ControlPaint_win.h"
 #include "engine/SkinCommand_win.h"
 #include "engine/SkinDelivery_win.h"
@@ -62,25 +63,6 @@ const TSkinTables* SkinTables()
 {
     TsSkinManager* m = DefaultManager();
     return m != nullptr && m->SkinReady() ? &m->Tables() : nullptr;
-}
-
-// A timing program may ask to hear of the main window's first skinned paint:
-// it names an event in TARAMEL_FIRST_PAINT_EVENT, which is set once. Without
-// the variable nothing happens.
-void SignalFirstSkinnedPaint()
-{
-    static bool signalled = false;
-    if (signalled)
-        return;
-    signalled = true;
-    wchar_t name[128];
-    const DWORD n = GetEnvironmentVariableW(L"TARAMEL_FIRST_PAINT_EVENT", name, 128);
-    if (n == 0 || n >= 128)
-        return;
-    if (HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, name)) {
-        SetEvent(event);
-        CloseHandle(event);
-    }
 }
 
 // The shadow's margins as the frame takes them: a skin's form offset beyond
@@ -166,6 +148,7 @@ void TsSkinProvider::Unprepare()
 {
     if (!skinned_)
         return;
+
     SetExtended(false);
     skinned_ = false;
     if (hadSysMenu_)
@@ -599,20 +582,7 @@ void TsSkinProvider::AnswerBackground(BackgroundInfo& info)
             FillSolid(static_cast<HDC>(info.TargetDC), ToRECT(info.Area), info.Color);
         return;
     }
-    info.Kind = bikBitmap;
-    if (info.PaintNow && info.TargetDC != nullptr) {
-        // The offsets give the area's place in the client: the cache holds
-        // the whole window.
-        if (HDC src = BitmapDC(*cache_)) {
-            GdiFlush();
-            BitBlt(static_cast<HDC>(info.TargetDC), info.Area.Left, info.Area.Top, info.Area.Width(),
-                   info.Area.Height(), src, info.OffsetX + m.Client.Left, info.OffsetY + m.Client.Top, SRCCOPY);
-        }
-    } else {
-        info.Bitmap = cache_.get();
-        info.OffsetX = m.Client.Left;
-        info.OffsetY = m.Client.Top;
-    }
+    AnswerFromFramePicture(info, *cache_, m.Client);
 }
 
 void TsSkinProvider::PaintGrip()
@@ -1122,12 +1092,11 @@ void TsSkinProvider::FormWindowProc(TMessage& message)
         clientErased_ = false;
         message.Result = 0;
         PaintGrip();
-        if (cache_ && form_ == Application->MainForm())
-            SignalFirstSkinnedPaint();
         return;
     }
     case WM_PRINT: PrintForm(reinterpret_cast<HDC>(message.WParam), message.LParam); message.Result = 0; return;
     case WM_NCACTIVATE: OnNcActivate(message); return;
+    case CM_SHOWINGCHANGED: OnShowingChanged(message); return;
     case WM_SETTEXT:
         CallDefaultHidden(message);
         cacheDirty_ = true;
@@ -1338,6 +1307,38 @@ void TsSkinProvider::OnWindowPosChanging(TMessage& message)
                                      margins);
     pos->x = at.X;
     pos->y = at.Y;
+}
+
+bool TsSkinProvider::ShowPresented(unsigned& time) const
+{
+    const TsSkinManager* manager = DefaultManager();
+    if (manager == nullptr || !manager->Active() || !manager->SkinReady())
+        return false;
+    const HWND w = Window();
+    // A form inside another window, or an MDI child, is shown as it is.
+    if ((GetWindowLongW(w, GWL_STYLE) & WS_CHILD) != 0 || (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0)
+        return false;
+    const TFormBorderStyle style = form_->BorderStyle();
+    const bool framed = style == TFormBorderStyle::bsSingle || style == TFormBorderStyle::bsSizeable;
+    const TacFormAnimation& effect = framed ? manager->AnimEffects.FormShow : manager->AnimEffects.DialogShow;
+    time = static_cast<unsigned>(std::max(0, effect.Time));
+    return effect.Active;
+}
+
+void TsSkinProvider::OnShowingChanged(TMessage& message)
+{
+    const HWND w = Window();
+    unsigned time = 0;
+    if (message.WParam == 0 || IsWindowVisible(w) || !ShowPresented(time)) {
+        CallDefault(message);
+        return;
+    }
+    showPending_ = true;
+    if (regionChanged_)
+        UpdateRegion();
+    SetExtended(WantsExtended());
+    PresentShownForm(w, time, [this, &message] { CallDefault(message); });
+    showPending_ = false;
 }
 
 void TsSkinProvider::OnNcActivate(TMessage& message)

@@ -102,6 +102,8 @@ public:
     // desktop is not drawn on, so the outline gives way to rmStandard.
     TResizeMode ResizeModeInForce() const;
     bool OutlineDragging() const { return outlineHit_ != fhNowhere; }
+    // Between the system's showing of the form and its presentation.
+    bool ShowPending() const { return showPending_; }
     // Snapping to the work area's edges while the form is moved.
     bool ScreenSnap = false;
     int SnapBuffer = 10;
@@ -145,6 +147,11 @@ private:
     void OnSize(TMessage& message);
     void OnGetMinMaxInfo(TMessage& message);
     void OnWindowPosChanging(TMessage& message);
+    // The form shown (CM_SHOWINGCHANGED): hidden while the system shows it,
+    // then presented in its finished look in one step (or faded in).
+    void OnShowingChanged(TMessage& message);
+    // Whether showing the form is presented, and over how many ms.
+    bool ShowPresented(unsigned& time) const;
     // The form's menu bar was made again: the painter takes it over, and the
     // menu line is painted anew.
     void OnMenuChanged();
@@ -226,6 +233,8 @@ private:
     int hintHit_ = fhNowhere;
     int outlineHit_ = fhNowhere;
     bool clientErased_ = false;  // during one WM_PAINT
+    bool showPending_ = false;   // shown but not yet presented
+
     POINT outlineStart_{};
     TRect outlineFrom_;
     TRect outline_;

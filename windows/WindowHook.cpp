@@ -134,6 +134,10 @@ TacProvider::~TacProvider()
                 p = nullptr;
     // The frame provider is owned by this component and goes with it; the
     // dialog's frame gives the dialog its own look back first.
+    if (dialogWnd_) {
+        std::vector<HWND>& extra = ExtraSkinWindows();
+        extra.erase(std::remove(extra.begin(), extra.end(), window_), extra.end());
+    }
     dialogWnd_.reset();
 }
 
@@ -153,8 +157,11 @@ bool TacProvider::AttachToDialog()
     }
     const bool wrapped = WrapChildren(window_);
     // The frame reads the dialog's styles once its children are wrapped.
-    if (frame != nullptr)
+    if (frame != nullptr) {
         frame->Initialize();
+        // Skin changes reach the dialog as they reach the forms.
+        ExtraSkinWindows().push_back(window_);
+    }
     return wrapped;
 }
 
@@ -283,6 +290,12 @@ void InitializeWindowSkinning()
     RegisterWindowSkinning(skinning);
     RegisterWrapperKinds();
     InstallScrollWrapperMaker();
+    // A form is taken over before it is first shown, so that it appears in
+    // its finished look at once; forms the rules leave alone stay so.
+    FormShowingHook() = [](TCustomForm& form) {
+        if (form.HandleAllocated() && !IsWindowVisible(form.Handle()))
+            AdoptWindow(form.Handle());
+    };
 }
 
 bool DialogHookInstalled()

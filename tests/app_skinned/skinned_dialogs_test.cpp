@@ -3,6 +3,7 @@
 // the seconds field, Tab order, and what many openings and fades leave behind.
 #include "tests/app_forms/FormsFixture.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/ShowWatch_win.h"
 
 #include <psapi.h>
 
@@ -92,6 +93,46 @@ TEST_F(SkinnedDialogs, OkButtonFadesInFiveFramesOnHover)
     EXPECT_EQ(BorderGreen(ok), kHotGreen);
 
     EXPECT_TRUE(reports.empty());
+}
+
+// The settings dialog appears in its finished look in one step: whatever the
+// screen shows at its place while it is being shown is either what lay
+// behind it or the whole dialog, never a frame or a control half painted.
+// Not yet true under wine: right after the dialog's first paint beneath the
+// cover, the screen shows the dialog's frame over an unpainted client area
+// (the frames test shows a dialog without controls in one step).
+TEST_F(SkinnedDialogs, DISABLED_SettingsDialogAppearsInOneStep)
+{
+    // The program as it starts, with Topaz beside it.
+    StartProgram(NumberedDeck(10).c_str());
+    TsSkinManager& manager = *Form1->sSkinManager1;
+    manager.SetActive(false);
+    manager.SetSkinDirectory(TARAMEL_SKINS_DIR);
+    manager.SetSkinName("Topaz");
+    manager.SetActive(true);
+    ASSERT_TRUE(manager.SkinReady());
+    reports.clear();
+    Pump(30);
+    Form2->HandleNeeded();
+    // The whole screen before: the dialog is placed as it is first shown.
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const std::vector<COLORREF> before = testsupport::ScreenAt(screen);
+    testsupport::TShowWatch watch;
+    watch.Run(Form2->Handle(), [this] { Form2->Show(); });
+    Pump(50);
+    RECT place;
+    GetWindowRect(Form2->Handle(), &place);
+    ASSERT_TRUE(EqualRect(&place, &watch.Place)) << "watched where it shows";
+    const std::vector<COLORREF> behind = testsupport::Crop(before, screen.right, place);
+    const std::vector<COLORREF> shown = testsupport::ScreenAt(place);
+    ASSERT_NE(shown, behind);
+    ASSERT_FALSE(watch.Pictures.empty());
+    for (std::size_t i = 0; i < watch.Pictures.size(); ++i)
+        EXPECT_TRUE(watch.Pictures[i] == behind || watch.Pictures[i] == shown)
+            << "picture " << i << " of " << watch.Pictures.size() << " (" << (watch.Moments[i].second ? "after" : "before")
+            << " message 0x" << std::hex << watch.Moments[i].first << std::dec
+            << ") is neither what lay behind nor the dialog: "
+            << testsupport::Difference(watch.Pictures[i], shown, place.right - place.left);
 }
 
 // The press fade heads for the pressed look from its first frame (it once

@@ -8,6 +8,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <vector>
 
 #include "paint/FrameGeometry.h"
@@ -287,6 +289,83 @@ TEST_F(ModelessDialog, HelpButtonSendsContextHelp)
         1, 0);
     Click(help);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), WPARAM{SC_CONTEXTHELP}), 1);
+}
+
+// A right click on the caption opens the skinned window menu at the mouse:
+// Close and Move offered and working, the sizes of a fixed frame not offered.
+TEST_F(ModelessDialog, RightClickOnTheCaptionOpensTheSkinnedWindowMenu)
+{
+    Open(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+    TacDialogWnd* frame = FrameOf(dialog);
+    ASSERT_NE(frame, nullptr);
+    RECT wr;
+    GetWindowRect(dialog, &wr);
+    const POINT caption{(wr.left + wr.right) / 2, wr.top + 10};
+    ASSERT_EQ(SendMessageW(dialog, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+    std::atomic<bool> menuSeen{false};
+    testsupport::MouseFromAnotherThread([&] {
+        SetCursorPos(caption.x, caption.y);
+        mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
+        Sleep(80);
+        mouse_event(MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, 0);
+        Sleep(80);
+        mouse_event(MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+        Sleep(300);
+        // The menu's own window is open now.
+        menuSeen = FindWindowW(L"#32768", nullptr) != nullptr;
+        Key(VK_ESCAPE);
+    });
+    EXPECT_TRUE(menuSeen);
+    EXPECT_TRUE(IsWindow(dialog)) << "Esc closed the menu only";
+    bool close = false, move = false, size = false;
+    for (int i = 0; i < frame->SystemMenu().Items.Count(); ++i) {
+        const TMenuItem* item = frame->SystemMenu().Items.Items(i);
+        if (item->Name == "miClose")
+            close = item->Visible && item->Enabled;
+        if (item->Name == "miMove")
+            move = item->Visible && item->Enabled;
+        if (item->Name == "miSize")
+            size = item->Visible;
+    }
+    EXPECT_TRUE(close);
+    EXPECT_TRUE(move);
+    EXPECT_FALSE(size);
+}
+
+// Skin changes reach an open dialog: its frame follows each new look, and
+// two hundred of them leave nothing behind.
+TEST_F(ModelessDialog, TwoHundredSkinChangesOverAnOpenDialogLeaveNothingBehind)
+{
+    Open(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
+    TacDialogWnd* frame = FrameOf(dialog);
+    ASSERT_NE(frame, nullptr);
+    // Presented at once: the fades have tests of their own.
+    manager->AnimEffects.SkinChanging.Time = 0;
+    RECT wr;
+    GetWindowRect(dialog, &wr);
+    const COLORREF before = TScreenPixels(dialog).At((wr.right - wr.left) / 2, 8);
+    manager->SetHueOffset(120);
+    Pump(30);
+    ASSERT_EQ(FrameOf(dialog), frame) << "the same frame, repainted";
+    EXPECT_NE(TScreenPixels(dialog).At((wr.right - wr.left) / 2, 8), before) << "the caption follows the hue";
+    const auto take = [] {
+        DWORD handles = 0;
+        GetProcessHandleCount(GetCurrentProcess(), &handles);
+        return std::array<DWORD, 3>{GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+                                    GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), handles};
+    };
+    const auto start = take();
+    for (int i = 0; i < 200; ++i) {
+        manager->SetHueOffset(i % 2 == 0 ? 0 : 120);
+        Pump(2);
+    }
+    Pump(50);
+    const auto end = take();
+    EXPECT_LE(end[0], start[0] + 2) << "GDI objects";
+    EXPECT_LE(end[1], start[1] + 2) << "USER objects";
+    EXPECT_LE(end[2], start[2] + 4) << "handles";
+    EXPECT_TRUE(IsWindow(dialog));
+    manager->SetHueOffset(0);
 }
 
 TEST_F(ModelessDialog, SkinOffGivesTheDialogItsOwnFrameBack)

@@ -19,27 +19,19 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/Timing_win.h"
 #include "tools/scrolltiming/ScrolledWindow_win.h"
 
 using namespace taramel;
 using taramel::tools::TScrolledWindows;
 
+using taramel::tools::Median;
+using taramel::tools::Now;
+
 namespace {
 
 constexpr double kGoal = 1.5;
 constexpr int kSteps = 200;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // Microseconds per drag step on the vertical bar of `w`; negative when the
 // window did not get one notification per step.
@@ -80,12 +72,6 @@ double TimeDrag(HWND w)
         return -1;
     }
     return seconds * 1e6 / kSteps;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
-// startup_time PROGRAM.exe REFERENCE.exe [ROUNDS]
+// startup_time PROGRAM.exe REFERENCE.exe [ROUNDS] [GOAL]
 //
 // Starts PROGRAM and REFERENCE one after the other, alternating which goes
 // first, ROUNDS times (7 by default, after one unmeasured start of each),
 // and measures for each start the time from just before the process is
 // created to the moment it sets the event named in the environment variable
-// TARAMEL_FIRST_PAINT_EVENT (Taramel: its main window's first skinned paint;
-// the reference: its empty window's first paint). Each program runs in the
+// TARAMEL_FIRST_PAINT_EVENT (Taramel: its main window's first complete
+// paint, skinned or not; the reference: its empty window's first paint). Each program runs in the
 // folder it lies in and is ended once it has signalled. Prints every time,
-// the medians and their ratio; exits 0 when the ratio is at most the goal
-// (1.3), 1 above it, 2 on an error.
+// the medians and their ratio; exits 0 when the ratio is at most GOAL
+// (1.3 by default; 0: a figure without a goal, always 0), 1 above it, 2 on
+// an error.
 #include <windows.h>
 
 #include <algorithm>
@@ -17,22 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/Timing_win.h"
+
+using taramel::tools::Median;
+using taramel::tools::Now;
+
 namespace {
 
-constexpr double kGoal = 1.3;
+constexpr double kDefaultGoal = 1.3;
 constexpr DWORD kTimeoutMs = 60000;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER c;
-    QueryPerformanceCounter(&c);
-    return static_cast<double>(c.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 std::wstring FolderOf(const std::wstring& path)
 {
@@ -88,24 +82,18 @@ double TimeOneStart(const std::wstring& exe, int serial)
     return took;
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc < 3 || argc > 4) {
-        std::fwprintf(stderr, L"usage: startup_time PROGRAM.exe REFERENCE.exe [ROUNDS]\n");
+    if (argc < 3 || argc > 5) {
+        std::fwprintf(stderr, L"usage: startup_time PROGRAM.exe REFERENCE.exe [ROUNDS] [GOAL]\n");
         return 2;
     }
+    const double goal = argc == 5 ? _wtof(argv[4]) : kDefaultGoal;
     const std::wstring program = argv[1];
     const std::wstring reference = argv[2];
-    const int rounds = argc == 4 ? _wtoi(argv[3]) : 7;
+    const int rounds = argc >= 4 ? _wtoi(argv[3]) : 7;
     if (rounds < 1 || rounds > 1000) {
         std::fwprintf(stderr, L"startup_time: ROUNDS must be 1..1000\n");
         return 2;
@@ -130,7 +118,11 @@ int wmain(int argc, wchar_t** argv)
     const double p = Median(programTimes);
     const double r = Median(referenceTimes);
     const double ratio = p / r;
-    std::wprintf(L"median: program %.1f ms, reference %.1f ms, ratio %.2f (goal at most %.1f)\n", p * 1000, r * 1000,
-                 ratio, kGoal);
-    return ratio <= kGoal ? 0 : 1;
+    if (goal <= 0) {
+        std::wprintf(L"median: program %.1f ms, reference %.1f ms, ratio %.2f\n", p * 1000, r * 1000, ratio);
+        return 0;
+    }
+    std::wprintf(L"median: program %.1f ms, reference %.1f ms, ratio %.2f (goal at most %.2f)\n", p * 1000, r * 1000,
+                 ratio, goal);
+    return ratio <= goal ? 0 : 1;
 }
