@@ -1,5 +1,7 @@
 #include "windows/DialogWnd_win.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "engine/SkinCommand_win.h"
@@ -26,9 +28,6 @@ constexpr WPARAM kOwnRegionAnswer = 16802;
 // Messages after which a dialog may have made new children.
 constexpr UINT kDialogChildrenMade = 0x401;
 constexpr UINT kDialogLayoutChanged = 0x52E;
-
-int XOf(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
-int YOf(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
 
 const TSkinTables* Tables(TsSkinManager* manager)
 {
@@ -391,7 +390,7 @@ LRESULT TacDialogWnd::OnEraseBackground(HDC dc)
 
 LRESULT TacDialogWnd::OnNcHitTest(WPARAM wParam, LPARAM lParam)
 {
-    const int hit = HitAt(POINT{XOf(lParam), YOf(lParam)});
+    const int hit = HitAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     if (hit == fhNowhere || hit == fhCaption) {
         if (!capturing_)
             ShowChanges(buttons_.MouseOver(fhNowhere));
@@ -435,7 +434,7 @@ LRESULT TacDialogWnd::OnMouseMove(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!capturing_)
         return TacScrollWnd::SkinWndProc(msg, wParam, lParam);
-    POINT p{XOf(lParam), YOf(lParam)};
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (msg == WM_MOUSEMOVE)
         ClientToScreen(Handle(), &p);
     ShowChanges(buttons_.MouseOver(HitAt(p)));
@@ -449,7 +448,7 @@ LRESULT TacDialogWnd::OnButtonUp(UINT msg, WPARAM wParam, LPARAM lParam)
         ShowChanges(buttons_.MouseOver(fhNowhere));
         return TacScrollWnd::SkinWndProc(msg, wParam, lParam);
     }
-    POINT p{XOf(lParam), YOf(lParam)};
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (msg == WM_LBUTTONUP)
         ClientToScreen(Handle(), &p);
     CaptionButtonStates::Changes changes;
@@ -487,7 +486,7 @@ LRESULT TacDialogWnd::OnNcRightButton(UINT msg, WPARAM wParam, LPARAM lParam)
     if (wParam != HTCAPTION && wParam != HTSYSMENU)
         return TacScrollWnd::SkinWndProc(msg, wParam, lParam);
     if (msg == WM_NCRBUTTONUP)
-        ShowMenu(XOf(lParam), YOf(lParam));
+        ShowMenu(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     return 0;
 }
 

@@ -2,9 +2,10 @@
 //
 // The time from the call that opens a message box to its first complete
 // paint, for a box in the skin's frame beside the same box in the system's
-// own, in one run. "Complete" is the moment the box's loop first finds
-// nothing left to do (it tells the owner with WM_ENTERIDLE): every part of
-// the box has painted by then. The box is closed there. The skin stays on
+// own, in one run. "Complete" is the first tick of a timer that finds the
+// box shown with nothing left to paint (a timer's tick comes only when no
+// paint is waiting): every part of the box has painted by then. The box is
+// closed there. The timer's step (the system's shortest) is in both figures. The skin stays on
 // throughout; the system's boxes are those the skin is told to leave alone
 // (standard dialogs taken out of its rules), so both kinds open over the
 // same skinned program. Rounds alternate which kind goes first; each round
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/SkinnedStart_win.h"
 #include "tools/common/Timing_win.h"
 #include "engine/SkinManager_win.h"
 #include "engine/SkinManagerCore.h"
@@ -39,23 +41,44 @@ constexpr int kBoxesPerRound = 5;
 
 double idleAt = 0;
 
-LRESULT CALLBACK OwnerProc(HWND w, UINT msg, WPARAM wParam, LPARAM lParam)
+// The visible standard dialog of this thread, or null.
+HWND OpenBox()
 {
-    if (msg == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX && idleAt == 0) {
-        idleAt = Now();
-        PostMessageW(reinterpret_cast<HWND>(lParam), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    }
-    return DefWindowProcW(w, msg, wParam, lParam);
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM out) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(w, name, 16);
+            if (wcscmp(name, L"#32770") != 0 || !IsWindowVisible(w))
+                return TRUE;
+            *reinterpret_cast<HWND*>(out) = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND box = OpenBox();
+    if (box == nullptr || idleAt != 0 || (GetQueueStatus(QS_PAINT) & QS_PAINT) != 0)
+        return;
+    idleAt = Now();
+    KillTimer(nullptr, id);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
 }
 
 // Milliseconds from the call to the first complete paint, of one box.
 double TimeBox(HWND owner)
 {
     idleAt = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, Tick);
     const double t0 = Now();
     MessageBoxW(owner,
                 L"Не удалось открыть файл с карточками «test.txt». Проверьте, что файл лежит в папке программы.",
                 L"Тарамел", MB_OK | MB_ICONERROR);
+    KillTimer(nullptr, timer);
     return idleAt > 0 ? (idleAt - t0) * 1000 : -1;
 }
 
@@ -68,26 +91,19 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     }
     const int rounds = argc > 3 ? std::max(1, _wtoi(argv[3])) : 9;
-    InitializeWindowSkinning();
-    InitializeSkinEngine();
-    Application->Initialize();
+    const auto manager = tools::StartSkinEngine(argv[1], argv[2]);
+    if (!manager) {
+        std::fputws(L"msgboxtiming: the skin was not found\n", stderr);
+        return 2;
+    }
     WNDCLASSW owner{};
-    owner.lpfnWndProc = OwnerProc;
+    owner.lpfnWndProc = DefWindowProcW;
     owner.hInstance = GetModuleHandleW(nullptr);
     owner.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     owner.lpszClassName = L"TaramelBoxOwner";
     RegisterClassW(&owner);
     HWND host = CreateWindowExW(0, L"TaramelBoxOwner", L"Тарамел", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 500,
                                 300, nullptr, nullptr, owner.hInstance, nullptr);
-    auto manager = std::make_unique<TsSkinManager>(nullptr);
-    manager->SetActive(false);
-    manager->SetSkinDirectory(Narrow(argv[1]));
-    manager->SetSkinName(Narrow(argv[2]));
-    manager->SetActive(true);
-    if (!manager->SkinReady()) {
-        std::fputws(L"msgboxtiming: the skin was not found\n", stderr);
-        return 2;
-    }
     SetForegroundWindow(host);
     tools::Pump(200);
     const unsigned all = manager->SkinningRules();
@@ -119,6 +135,7 @@ int wmain(int argc, wchar_t** argv)
         systemTimes.push_back(skinnedFirst ? b : a);
         std::printf("round %d: skinned %.2f ms, system %.2f ms a box\n", r + 1, skinnedTimes.back(),
                     systemTimes.back());
+        std::fflush(stdout);
     }
     manager->SetSkinningRules(all);
     const double skinnedMedian = Median(skinnedTimes), systemMedian = Median(systemTimes);

@@ -19,6 +19,7 @@
 
 #include "engine/SkinManager_win.h"
 #include "framework/Application.h"
+#include "tools/common/SkinnedStart_win.h"
 #include "tools/common/Pump_win.h"
 #include "framework/Unicode.h"
 #include "tools/common/DialogTemplate_win.h"
@@ -99,15 +100,8 @@ int wmain(int argc, wchar_t** argv)
     INITCOMMONCONTROLSEX init{sizeof(init), ICC_UPDOWN_CLASS | ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES |
                                                     ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES};
     InitCommonControlsEx(&init);
-    InitializeWindowSkinning();
-    InitializeSkinEngine();
-    Application->Initialize();
-    auto manager = std::make_unique<TsSkinManager>(nullptr);
-    manager->SetActive(false);
-    manager->SetSkinDirectory(Narrow(argv[1]));
-    manager->SetSkinName(Narrow(argv[2]));
-    manager->SetActive(true);
-    if (!manager->SkinReady()) {
+    const auto manager = tools::StartSkinEngine(argv[1], argv[2]);
+    if (!manager) {
         std::fputws(L"wrapperspicture: the skin was not found\n", stderr);
         return 2;
     }
