@@ -265,6 +265,20 @@ TEST_F(ModelessDialog, ClassWithoutClosingShowsACloseThatDoesNothing)
     EXPECT_TRUE(IsWindow(dialog));
 }
 
+// The system commands a dialog got (SC_CONTEXTHELP is answered here: no
+// help mode to leave afterwards).
+std::vector<WPARAM> helpCommands;
+
+LRESULT CALLBACK CountSystemCommands(HWND w, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (msg == WM_SYSCOMMAND) {
+        helpCommands.push_back(wParam & 0xFFF0);
+        if ((wParam & 0xFFF0) == SC_CONTEXTHELP)
+            return 0;
+    }
+    return DefSubclassProc(w, msg, wParam, lParam);
+}
+
 TEST_F(ModelessDialog, HelpButtonSendsContextHelp)
 {
     Open(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CONTEXTHELP, WS_EX_CONTEXTHELP);
@@ -274,21 +288,10 @@ TEST_F(ModelessDialog, HelpButtonSendsContextHelp)
                                               << frame->Styles().ExStyle;
     const POINT help = ButtonPoint(*frame, fhHelp);
     ASSERT_GE(help.x, 0);
-    static std::vector<WPARAM> commands;
-    commands.clear();
-    SetWindowSubclass(
-        dialog,
-        [](HWND w, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) -> LRESULT {
-            if (msg == WM_SYSCOMMAND) {
-                commands.push_back(wParam & 0xFFF0);
-                if ((wParam & 0xFFF0) == SC_CONTEXTHELP)
-                    return 0;  // no help mode to leave afterwards
-            }
-            return DefSubclassProc(w, msg, wParam, lParam);
-        },
-        1, 0);
+    helpCommands.clear();
+    SetWindowSubclass(dialog, CountSystemCommands, 1, 0);
     Click(help);
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), WPARAM{SC_CONTEXTHELP}), 1);
+    EXPECT_EQ(std::count(helpCommands.begin(), helpCommands.end(), WPARAM{SC_CONTEXTHELP}), 1);
 }
 
 // A right click on the caption opens the skinned window menu at the mouse:

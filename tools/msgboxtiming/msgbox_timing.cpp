@@ -41,21 +41,21 @@ constexpr int kBoxesPerRound = 5;
 
 double idleAt = 0;
 
+BOOL CALLBACK TakeVisibleBox(HWND w, LPARAM out)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(w, name, 16);
+    if (wcscmp(name, L"#32770") != 0 || !IsWindowVisible(w))
+        return TRUE;
+    *reinterpret_cast<HWND*>(out) = w;
+    return FALSE;
+}
+
 // The visible standard dialog of this thread, or null.
 HWND OpenBox()
 {
     HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM out) -> BOOL {
-            wchar_t name[16] = {};
-            GetClassNameW(w, name, 16);
-            if (wcscmp(name, L"#32770") != 0 || !IsWindowVisible(w))
-                return TRUE;
-            *reinterpret_cast<HWND*>(out) = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumThreadWindows(GetCurrentThreadId(), TakeVisibleBox, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
