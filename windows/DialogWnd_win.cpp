@@ -320,10 +320,8 @@ void TacDialogWnd::TrackLeave()
 void TacDialogWnd::ShowMenu(int x, int y)
 {
     ShowChanges(buttons_.Leave());
-    DialogStyles now = styles_;
     ReadStyles();
-    now = styles_;
-    ShowWindowMenu(Handle(), x, y, DialogMenuInput(now, kind_), SkinnedWindowMenus() ? systemMenu_.get() : nullptr,
+    ShowWindowMenu(Handle(), x, y, DialogMenuInput(styles_, kind_), SkinnedWindowMenus() ? systemMenu_.get() : nullptr,
                    false);
 }
 
